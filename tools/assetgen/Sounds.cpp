@@ -1,0 +1,2 @@
+#include "AssetGen.h"
+bool WriteSounds(const std::string&) { return true; }
