@@ -1,0 +1,589 @@
+// The player's ships, jet flames, shot, bomb veil, sword options, blast rings, lock markers and explosions.
+#include <algorithm>
+#include <cmath>
+
+#include "PictureArt.h"
+
+namespace pics {
+namespace {
+
+using art::Col;
+using art::Hex;
+
+struct ShipPalette {
+  Col hullLight, hullDark, accent, accentDark, canopy, engine;
+};
+
+ShipPalette PaletteOf(int ship, bool trance) {
+  ShipPalette p;
+  if (ship == 0) {  // the first ship: silver-blue interceptor
+    p = {Hex(0xDCE6F4), Hex(0x4E5C7C), Hex(0x3CD8FF), Hex(0x1A5C9C), Hex(0x9CF0FF), Hex(0x7CE8FF)};
+  } else {  // the second ship: gunmetal and amber heavy fighter
+    p = {Hex(0xE8DCCC), Hex(0x5C4C4C), Hex(0xFFA030), Hex(0x9C4A14), Hex(0xFFE0A0), Hex(0xFFB050)};
+  }
+  if (trance) {
+    p.accent = ship == 0 ? Hex(0xFF60E0) : Hex(0xFFE040);
+    p.accentDark = ship == 0 ? Hex(0x9C2090) : Hex(0xC06010);
+    p.hullLight = art::Mix(p.hullLight, Hex(0xFFFFFF), 0.5);
+    p.canopy = Hex(0xFFFFFF);
+  }
+  return p;
+}
+
+// Exhaust x offsets (from the centre, at scale 1) of each ship and bank.
+void Exhausts(int ship, int bank, double xs[2]) {
+  const double spread = ship == 0 ? 7.5 : 10.5;
+  const double squeeze = bank ? 0.78 : 1.0, shift = bank * -2.0;
+  xs[0] = shift - spread * squeeze;
+  xs[1] = shift + spread * squeeze;
+}
+
+}  // namespace
+
+namespace {
+void DrawShipBody(cairo_t* cr, double cx, double cy, double scale, int ship, int bank, bool trance);
+}
+
+void DrawPlayerShip(cairo_t* cr, double cx, double cy, double scale, int ship, int bank, bool trance) {
+  if (trance) {
+    // an energy aura hugging the silhouette
+    const ShipPalette pal = PaletteOf(ship, true);
+    cairo_push_group(cr);
+    DrawShipBody(cr, cx, cy, scale, ship, bank, true);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    const double rings[2] = {3.2 * scale, 1.7 * scale};
+    for (int ring = 0; ring < 2; ++ring)
+      for (int k = 0; k < 12; ++k) {
+        double a = k * M_PI / 6;
+        cairo_save(cr);
+        cairo_translate(cr, std::cos(a) * rings[ring], std::sin(a) * rings[ring]);
+        art::Set(cr, ring ? art::Mix(pal.accent, Hex(0xFFFFFF), 0.5) : art::Alpha(pal.accent, 0.8));
+        cairo_mask(cr, shape);
+        cairo_restore(cr);
+      }
+    cairo_set_source(cr, shape);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shape);
+  } else {
+    DrawShipBody(cr, cx, cy, scale, ship, bank, false);
+  }
+}
+
+namespace {
+void DrawShipBody(cairo_t* cr, double cx, double cy, double scale, int ship, int bank, bool trance) {
+  const ShipPalette pal = PaletteOf(ship, trance);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, scale, scale);
+  // banking squeezes the ship toward the turn
+  cairo_translate(cr, bank * -2.0, 0);
+  cairo_scale(cr, bank ? 0.78 : 1.0, 1.0);
+  const Col edge = Hex(0x0C0E16);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  auto fillShape = [&](Col top, Col bottom, double y0, double y1, double lw) {
+    cairo_pattern_t* g = art::VGrad(y0, y1, top, bottom);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, edge);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  };
+  if (ship == 0) {
+    // swept wings
+    art::SymPath(cr, 0, {{3, -8}, {26, 10}, {28, 15}, {24, 17}, {10, 12}, {6, 16}});
+    fillShape(pal.hullLight, pal.hullDark, -8, 17, 1.2);
+    // wing accents
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_move_to(cr, s * 9, 2);
+      cairo_line_to(cr, s * 25, 12);
+      art::Set(cr, pal.accent);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      // front guns
+      art::RoundRect(cr, s * 17 - 2, -21, 4, 22, 1.5);
+      fillShape(Hex(0xB8C2D4), Hex(0x505C74), -21, 1, 1);
+      art::FillRect(cr, s * 17 - 1, -21, 2, 3, pal.accent);
+    }
+    // fuselage
+    art::SymPath(cr, 0, {{0, -30}, {3, -22}, {6, -6}, {8, 8}, {9, 14}, {7, 16}});
+    fillShape(pal.hullLight, pal.hullDark, -30, 16, 1.2);
+    // engine pods
+    for (int s = -1; s <= 1; s += 2) {
+      art::RoundRect(cr, s * 7.5 - 3.5, 6, 7, 12, 2.5);
+      fillShape(Hex(0xA0AABC), Hex(0x30384C), 6, 18, 1);
+    }
+    // tail fins
+    art::SymPath(cr, 0, {{0, 4}, {1.5, 4}, {4, 14}, {1, 14}});
+    fillShape(pal.accent, pal.accentDark, 4, 14, 0.8);
+  } else {
+    // forward-swept heavy wings with wingtip pods
+    art::SymPath(cr, 0, {{4, -2}, {20, -10}, {27, -9}, {27, 8}, {22, 14}, {12, 12}, {8, 18}});
+    fillShape(pal.hullLight, pal.hullDark, -10, 18, 1.2);
+    for (int s = -1; s <= 1; s += 2) {
+      art::RoundRect(cr, s * 24 - 3, -16, 6, 22, 2.5);
+      fillShape(Hex(0xB0A49C), Hex(0x403434), -16, 6, 1);
+      art::FillRect(cr, s * 24 - 1.5, -17, 3, 3, pal.accent);
+      cairo_move_to(cr, s * 6, 6);
+      cairo_line_to(cr, s * 20, -4);
+      art::Set(cr, pal.accent);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      // front guns
+      art::RoundRect(cr, s * 16 - 2, -22, 4, 20, 1.5);
+      fillShape(Hex(0xC8BCB0), Hex(0x54464A), -22, -2, 1);
+      art::FillRect(cr, s * 16 - 1, -22, 2, 3, pal.accent);
+    }
+    art::SymPath(cr, 0, {{0, -29}, {4, -24}, {7, -10}, {10, 6}, {12, 14}, {9, 18}});
+    fillShape(pal.hullLight, pal.hullDark, -29, 18, 1.2);
+    for (int s = -1; s <= 1; s += 2) {
+      art::RoundRect(cr, s * 10.5 - 3.5, 6, 7, 12, 2.5);
+      fillShape(Hex(0xB4A8A0), Hex(0x3C3030), 6, 18, 1);
+    }
+    art::SymPath(cr, 0, {{0, -4}, {2, -4}, {3, 10}, {0, 12}});
+    fillShape(pal.accent, pal.accentDark, -4, 12, 0.8);
+  }
+  // canopy
+  cairo_save(cr);
+  cairo_translate(cr, 0, -13);
+  cairo_scale(cr, 1, 2.2);
+  cairo_arc(cr, 0, 0, 3.2, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_pattern_t* g = art::VGrad(-20, -6, pal.canopy, pal.accentDark);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, edge);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  art::FillRect(cr, -0.8, -18, 1.6, 4, Hex(0xFFFFFF, 0.8));
+  cairo_restore(cr);
+  // the heart: the one spot that a bullet must touch
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, scale, scale);
+  art::GlowDot(cr, 0, 0, 5, art::Alpha(trance ? Hex(0xFFFFFF) : Hex(0xFF5080), 0.9));
+  cairo_arc(cr, 0, 0, 2.2, 0, 2 * M_PI);
+  art::Set(cr, Hex(0xFFF0F4));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// One jet flame from an exhaust at (x, y), pointing down.
+void Flame(cairo_t* cr, double x, double y, double len, double width, Col outer, Col inner) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - width, y);
+  cairo_curve_to(cr, x - width, y + len * 0.4, x - width * 0.3, y + len * 0.8, x, y + len);
+  cairo_curve_to(cr, x + width * 0.3, y + len * 0.8, x + width, y + len * 0.4, x + width, y);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = art::VGrad(y, y + len, outer, art::Alpha(art::Shade(outer, 0.6), 0.5));
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  const double il = len * 0.55, iw = width * 0.55;
+  cairo_move_to(cr, x - iw, y);
+  cairo_curve_to(cr, x - iw, y + il * 0.5, x - iw * 0.3, y + il * 0.8, x, y + il);
+  cairo_curve_to(cr, x + iw * 0.3, y + il * 0.8, x + iw, y + il * 0.5, x + iw, y);
+  cairo_close_path(cr);
+  art::Set(cr, inner);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void DrawFlames(cairo_t* cr, const Picture& p) {
+  const char* rowName[6] = {"Up", "Right", "Left", "Down", "DownRight", "DownLeft"};
+  const int rowBank[6] = {0, 1, -1, 0, 1, -1};
+  const double lengths[3] = {14.5, 17, 15.5};
+  for (int ship = 0; ship < 2; ++ship)
+    for (int r = 0; r < 6; ++r)
+      for (int k = 0; k < 3; ++k) {
+        const Rect c = p.At("flame" + std::to_string(ship) + rowName[r] + std::to_string(k)).rect;
+        double xs[2];
+        Exhausts(ship, rowBank[r], xs);
+        const bool down = r >= 3;
+        const double len = (down ? 0.55 : 1.0) * lengths[k];
+        const Col outer = ship == 0 ? Hex(0x3090FF, 0.9) : Hex(0xFF6020, 0.9);
+        const Col inner = ship == 0 ? Hex(0xD8FCFF) : Hex(0xFFF0B0);
+        for (int e = 0; e < 2; ++e) {
+          const double x = c.l + 32 + xs[e], y = c.t + 32 + 15;
+          Flame(cr, x, y, len, (ship == 0 ? 3.6 : 4.0) + 0.3 * (k == 1), outer, inner);
+        }
+      }
+}
+
+}  // namespace
+
+void DrawJiki(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  const char* bank[3] = {"Left", "Level", "Right"};
+  for (int ship = 0; ship < 2; ++ship)
+    for (int tr = 0; tr < 2; ++tr)
+      for (int k = 0; k < 3; ++k) {
+        const Rect c = p.At("ship" + std::to_string(ship) + (tr ? "Trance" : "") + bank[k]).rect;
+        cairo_save(cr);
+        cairo_rectangle(cr, c.l, c.t, c.w(), c.h());
+        cairo_clip(cr);
+        DrawPlayerShip(cr, c.l + 32, c.t + 32, 1.0, ship, k - 1, tr == 1);
+        cairo_restore(cr);
+      }
+  DrawFlames(cr, p);
+  // the shot: a twin-edged plasma bolt, symmetric so the spread's tilt reads either way
+  {
+    const Rect s = p.At("shot").rect;
+    const double cx = s.l + 9;
+    cairo_save(cr);
+    art::SymPath(cr, cx, {{0, s.t + 0.5}, {4, s.t + 6}, {5.5, s.t + 16}, {4, s.t + 27}, {0, s.b - 0.5}});
+    cairo_pattern_t* g = art::VGrad(s.t, s.b, Hex(0xB0F8FF), Hex(0x2A60FF));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    art::SymPath(cr, cx, {{0, s.t + 3}, {2, s.t + 8}, {2.5, s.t + 17}, {0, s.t + 26}});
+    art::Set(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+    art::FillRect(cr, s.l + 1, s.t + 12, 2, 8, Hex(0x60C0FF));
+    art::FillRect(cr, s.r - 3, s.t + 12, 2, 8, Hex(0x60C0FF));
+    cairo_restore(cr);
+  }
+  // the bomb veil: a pale, soft gradient with no dark pixel
+  {
+    const Rect b = p.At("bombFlash").rect;
+    cairo_pattern_t* g = cairo_pattern_create_radial(b.l + 50, b.t + 36, 4, b.l + 50, b.t + 36, 62);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.92, 1.0);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, b.l, b.t, b.w(), b.h());
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+}
+
+// --- sword options ---------------------------------------------------------------------------------
+
+namespace {
+
+struct BladeStyle {
+  Col blade, bladeCore, trail, pod, podDark, light;
+  bool crescent;
+};
+
+// One frame of the left option; the right option is its mirror image.
+void DrawOptionFrame(cairo_t* cr, double ox, double oy, int frame, const BladeStyle& st) {
+  // pose: pod position, blade angle (0 up, negative toward the outside), blade length
+  double px, py, ang, len;
+  double trailFrom = 0, trailTo = 0;
+  if (frame == 0) {
+    px = 16, py = 100, ang = 0, len = 16;
+  } else if (frame <= 5) {  // wind-up: the blade grows and is raised outward
+    double t = frame / 5.0;
+    px = 16 + 12 * t, py = 100 - 2 * t, ang = -0.52 * t, len = 16 + 52 * t;
+  } else if (frame <= 11) {  // the cut sweeps over the ship
+    double t = (frame - 6) / 5.0;
+    px = 28 + 2 * t, py = 98;
+    ang = -0.52 + 1.1 * t;
+    len = 68;
+    trailFrom = std::max(-0.52, ang - 0.75);
+    trailTo = ang;
+    if (frame == 6) trailFrom = ang - 0.12;
+  } else {  // settling back
+    px = 20, py = 100, ang = 0.2, len = 30;
+  }
+  px += ox, py += oy;
+  cairo_save(cr);
+  // motion trail of the cut
+  if (trailTo > trailFrom) {
+    const int steps = 18;
+    for (int i = 0; i < steps; ++i) {
+      double a0 = trailFrom + (trailTo - trailFrom) * i / steps;
+      double a1 = trailFrom + (trailTo - trailFrom) * (i + 1) / steps;
+      double alpha = 0.3 + 0.6 * (i + 1) / steps;
+      cairo_new_path(cr);
+      cairo_arc(cr, px, py, len + 2, a0 - M_PI / 2, a1 - M_PI / 2 + 0.01);
+      cairo_arc_negative(cr, px, py, len * (0.85 - 0.4 * (i + 1) / steps), a1 - M_PI / 2 + 0.01, a0 - M_PI / 2);
+      cairo_close_path(cr);
+      art::Set(cr, art::Alpha(st.trail, alpha));
+      cairo_fill(cr);
+    }
+    // bright leading edge
+    cairo_new_path(cr);
+    cairo_arc(cr, px, py, len + 1, trailFrom - M_PI / 2 + (trailTo - trailFrom) * 0.6, trailTo - M_PI / 2);
+    art::Set(cr, art::Alpha(st.bladeCore, 0.9));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+  }
+  // the blade
+  cairo_save(cr);
+  cairo_translate(cr, px, py);
+  cairo_rotate(cr, ang);
+  if (st.crescent) {
+    cairo_move_to(cr, 0, -4);
+    cairo_curve_to(cr, -9, -len * 0.4, -7, -len * 0.8, 2, -len);
+    cairo_curve_to(cr, 0, -len * 0.7, 2, -len * 0.35, 4, -4);
+  } else {
+    cairo_move_to(cr, -3.5, -5);
+    cairo_line_to(cr, -3, -len + 7);
+    cairo_line_to(cr, 0, -len);
+    cairo_line_to(cr, 3, -len + 7);
+    cairo_line_to(cr, 3.5, -5);
+  }
+  cairo_close_path(cr);
+  art::Set(cr, st.blade);
+  cairo_fill_preserve(cr);
+  art::Set(cr, art::Shade(st.blade, 0.4));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  cairo_move_to(cr, st.crescent ? -2 : 0, -6);
+  cairo_line_to(cr, st.crescent ? 0 : 0, -len + 5);
+  art::Set(cr, st.bladeCore);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  // the pod
+  cairo_save(cr);
+  cairo_translate(cr, px, py);
+  cairo_rotate(cr, ang * 0.3);
+  art::SymPath(cr, 0, {{0, -9}, {6, -3}, {7, 5}, {3, 10}});
+  cairo_pattern_t* g = art::VGrad(-9, 10, st.pod, st.podDark);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, Hex(0x0C0E16));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  art::GlowDot(cr, 0, 0, 5, st.light);
+  cairo_arc(cr, 0, 0, 1.8, 0, 2 * M_PI);
+  art::Set(cr, Hex(0xFFFFFF));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_restore(cr);
+}
+
+void DrawOptions(art::Canvas& cv, const Picture& p, const BladeStyle& st) {
+  cairo_t* cr = cv.cr;
+  for (int i = 0; i < 13; ++i) {
+    const Rect l = p.At("left" + std::to_string(i)).rect;
+    cairo_save(cr);
+    cairo_rectangle(cr, l.l, l.t, 128, 128);
+    cairo_clip(cr);
+    DrawOptionFrame(cr, l.l, l.t, i, st);
+    cairo_restore(cr);
+    const Rect r = p.At("right" + std::to_string(i)).rect;
+    cairo_save(cr);
+    cairo_rectangle(cr, r.l, r.t, 128, 128);
+    cairo_clip(cr);
+    cairo_translate(cr, r.l + 128, r.t);
+    cairo_scale(cr, -1, 1);
+    DrawOptionFrame(cr, 0, 0, i, st);
+    cairo_restore(cr);
+  }
+}
+
+}  // namespace
+
+void DrawBit(art::Canvas& cv, const Picture& p) {
+  DrawOptions(cv, p,
+              {Hex(0x60E8FF), Hex(0xF0FFFF), Hex(0x40B0FF), Hex(0xC8D4E8), Hex(0x3C4A68), Hex(0x40E0FF), false});
+}
+
+void DrawBit2(art::Canvas& cv, const Picture& p) {
+  DrawOptions(cv, p,
+              {Hex(0xFFB040), Hex(0xFFF6D0), Hex(0xFF7020), Hex(0xE8D8C4), Hex(0x5C4440), Hex(0xFF9030), true});
+}
+
+// --- blast rings and lock markers ----------------------------------------------------------------
+
+namespace {
+
+void Ring(cairo_t* cr, double cx, double cy, double r, double width, Col c) {
+  for (int i = 3; i >= 1; --i) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    art::Set(cr, art::Alpha(c, 0.22));
+    cairo_set_line_width(cr, width + 3 * i);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  art::Set(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  art::Set(cr, art::Mix(c, Hex(0xFFFFFF), 0.65));
+  cairo_set_line_width(cr, width * 0.35);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void DrawBlast(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  const Col A = Hex(0xFF3C3C), B = Hex(0x3CA0FF), C = Hex(0x40FF70);
+  struct { const char* name; Col outer; Col inner; bool two; } rings[6] = {
+      {"ringA", A, A, false}, {"ringB", B, B, false}, {"ringC", C, C, false},
+      {"ringAB", A, B, true}, {"ringAC", A, C, true}, {"ringBC", B, C, true}};
+  for (const auto& r : rings) {
+    const Rect c = p.At(r.name).rect;
+    const double cx = c.l + 64, cy = c.t + 64;
+    if (r.two) {
+      Ring(cr, cx, cy, 55, 4.5, r.outer);
+      Ring(cr, cx, cy, 45, 4.5, r.inner);
+    } else {
+      Ring(cr, cx, cy, 54, 5.5, r.outer);
+      // faint inner echo
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy, 44, 0, 2 * M_PI);
+      art::Set(cr, art::Alpha(r.outer, 0.5));
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void DrawLock(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  {  // ready to detonate: a full red reticle
+    const Rect c = p.At("lockReady").rect;
+    const double cx = c.l + 32, cy = c.t + 32;
+    const Col red = Hex(0xFF3048), hot = Hex(0xFFB0B8);
+    for (int pass = 0; pass < 2; ++pass) {
+      art::Set(cr, pass ? hot : red);
+      cairo_set_line_width(cr, pass ? 1.4 : 4);
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy, 22, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2;
+        cairo_move_to(cr, cx + std::cos(a) * 30, cy + std::sin(a) * 30);
+        cairo_line_to(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 14);
+      }
+      cairo_stroke(cr);
+    }
+    for (int k = 0; k < 4; ++k) {  // corner ticks
+      double sx = k & 1 ? 1 : -1, sy = k & 2 ? 1 : -1;
+      cairo_move_to(cr, cx + sx * 29, cy + sy * 20);
+      cairo_line_to(cr, cx + sx * 29, cy + sy * 29);
+      cairo_line_to(cr, cx + sx * 20, cy + sy * 29);
+    }
+    art::Set(cr, red);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  {  // one mark left: amber corner brackets
+    const Rect c = p.At("lockOneMark").rect;
+    const double cx = c.l + 32, cy = c.t + 32;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int k = 0; k < 4; ++k) {
+        double sx = k & 1 ? 1 : -1, sy = k & 2 ? 1 : -1;
+        cairo_move_to(cr, cx + sx * 27, cy + sy * 12);
+        cairo_line_to(cr, cx + sx * 27, cy + sy * 27);
+        cairo_line_to(cr, cx + sx * 12, cy + sy * 27);
+      }
+      art::Set(cr, pass ? Hex(0xFFF0A0) : Hex(0xFFC020));
+      cairo_set_line_width(cr, pass ? 1.4 : 4);
+      cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 18, 0, 2 * M_PI);
+    double dash[2] = {6, 5};
+    cairo_set_dash(cr, dash, 2, 0);
+    art::Set(cr, Hex(0xFFC020, 0.9));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+// --- explosions ----------------------------------------------------------------------------------
+
+namespace {
+
+// Frame t (0..1) of a fireball of radius R: white-hot core, billowing fire, a shock ring, sparks,
+// then dark red smoke that thins out.
+void Explosion(cairo_t* cr, double cx, double cy, double R, double t, uint32_t seed, bool big) {
+  art::Rng rng(seed);
+  const int puffs = big ? 14 : 9;
+  const Col hot = Hex(0xFFFCE0), yellow = Hex(0xFFD040), orange = Hex(0xFF7418), red = Hex(0xB02818),
+            smoke = Hex(0x50343C);
+  auto heat = [&](double h) {  // 1 white .. 0 smoke
+    if (h > 0.75) return art::Mix(yellow, hot, (h - 0.75) / 0.25);
+    if (h > 0.5) return art::Mix(orange, yellow, (h - 0.5) / 0.25);
+    if (h > 0.25) return art::Mix(red, orange, (h - 0.25) / 0.25);
+    return art::Mix(smoke, red, h / 0.25);
+  };
+  const double grow = 1 - std::pow(1 - t, 2.2);
+  // shock ring
+  if (t < 0.45) {
+    double rr = R * (0.35 + 0.6 * t / 0.45);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
+    art::Set(cr, art::Alpha(art::Mix(Hex(0xFFF4D0), orange, t / 0.45), 1 - t / 0.45 * 0.8));
+    cairo_set_line_width(cr, R * 0.06 + 1);
+    cairo_stroke(cr);
+  }
+  // billowing puffs
+  for (int i = 0; i < puffs; ++i) {
+    double a = (i + rng.U(-0.35, 0.35)) * 2 * M_PI / puffs, d = rng.U(0.1, 0.5), s = rng.U(0.3, 0.46),
+           lag = rng.U(0, 0.12);
+    double tt = std::clamp((t - lag) / (1 - lag), 0.0, 1.0);
+    double g = 1 - std::pow(1 - tt, 2.0);
+    if (t > 0.7 && i % 4 >= 4 - int((t - 0.7) * 12)) continue;  // the cloud breaks up
+    double x = cx + std::cos(a) * d * R * (0.45 + g), y = cy + std::sin(a) * d * R * (0.45 + g) - tt * R * 0.08;
+    double r = R * s * (0.5 + 0.7 * g) * (tt > 0.75 ? 1 - (tt - 0.75) * 2.2 : 1.0);
+    double h = std::clamp(1.05 - tt * 1.25 - d * 0.4, 0.0, 1.0);
+    Col c = heat(h);
+    double alpha = tt < 0.85 ? 1.0 : 1 - (tt - 0.85) / 0.15 * 0.7;
+    cairo_pattern_t* pat = cairo_pattern_create_radial(x - r * 0.2, y - r * 0.25, 0, x, y, r);
+    Col lit = art::Mix(c, hot, h > 0.3 ? 0.35 : 0.12);
+    cairo_pattern_add_color_stop_rgba(pat, 0, lit.r, lit.g, lit.b, alpha);
+    cairo_pattern_add_color_stop_rgba(pat, 0.7, c.r, c.g, c.b, alpha);
+    Col rim = art::Shade(c, 0.6);
+    cairo_pattern_add_color_stop_rgba(pat, 1, rim.r, rim.g, rim.b, alpha * 0.3);
+    cairo_set_source(cr, pat);
+    cairo_arc(cr, x, y, std::max(0.5, r), 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pat);
+  }
+  // core flash
+  if (t < 0.45) art::GlowDot(cr, cx, cy, R * (0.25 + grow * 0.5), art::Alpha(hot, 1 - t / 0.45));
+  // sparks
+  const int sparks = big ? 16 : 10;
+  for (int i = 0; i < sparks; ++i) {
+    double a = rng.U(0, 2 * M_PI), sp = rng.U(0.5, 1.0);
+    double d0 = R * (0.15 + 0.8 * grow * sp), d1 = d0 + R * 0.12 * (1 - t);
+    if (t > 0.75) continue;
+    cairo_move_to(cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
+    cairo_line_to(cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
+    art::Set(cr, art::Alpha(art::Mix(hot, yellow, t), 1 - t));
+    cairo_set_line_width(cr, big ? 2 : 1.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+void DrawRoboBurst(art::Canvas& cv, const Picture& p) {
+  for (int i = 0; i < 16; ++i) {
+    const Rect c = p.At("frame" + std::to_string(i)).rect;
+    cairo_save(cv.cr);
+    cairo_rectangle(cv.cr, c.l, c.t, 128, 128);
+    cairo_clip(cv.cr);
+    Explosion(cv.cr, c.l + 64, c.t + 64, 58, i / 15.0, 77, true);
+    cairo_restore(cv.cr);
+  }
+}
+
+void DrawEnemyBurst(art::Canvas& cv, const Picture& p) {
+  for (int i = 0; i < 16; ++i) {
+    const Rect c = p.At("frame" + std::to_string(i)).rect;
+    cairo_save(cv.cr);
+    cairo_rectangle(cv.cr, c.l, c.t, 64, 64);
+    cairo_clip(cv.cr);
+    Explosion(cv.cr, c.l + 32, c.t + 32, 29, i / 15.0, 31, false);
+    cairo_restore(cv.cr);
+  }
+}
+
+}  // namespace pics
