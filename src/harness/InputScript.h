@@ -1,0 +1,40 @@
+#pragma once
+// Input scripts: text lines "FROM[-TO] KEY..." saying what is held on which frames.
+//   keys by name (LCONTROL, Z, RETURN, UP, ...), controller buttons JOY1..JOY31,
+//   stick JOYX=n and JOYY=n (-1000..1000); '#' starts a comment. A frame no line covers holds nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "KeySound.h"
+
+class InputScript {
+ public:
+  struct Line {
+    int64_t from = 0, to = 0;
+    std::vector<uint8_t> keys;
+    uint32_t buttons = 0;  // bit n: JOYn
+    bool hasX = false, hasY = false;
+    int32_t x = 0, y = 0;
+    bool inactive = false;  // the window has lost activation on these frames (INACTIVE)
+  };
+
+  // Parses a whole script; on a bad line returns false with "line N: ..." in `error`.
+  bool Parse(const std::string& text, std::string& error);
+  bool LoadFile(const std::string& path, std::string& error);
+
+  // What is held on `frame`.
+  InputSnapshot Snapshot(int64_t frame) const;
+  // The window is inactive on `frame`.
+  bool Inactive(int64_t frame) const;
+  // The last frame any line covers (-1 for an empty script).
+  int64_t LastFrame() const;
+
+  const std::vector<Line>& Lines() const { return lines_; }
+
+ private:
+  std::vector<Line> lines_;
+};
+
+// Writes the held state of one frame as the tokens of a script line ("LCONTROL 1 JOYX=-1000").
+std::string SnapshotTokens(const InputSnapshot& snapshot, bool inactive);

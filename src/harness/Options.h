@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The command line of the game.
+struct Options {
+  bool windowed = false;    // answer the start-up question: windowed
+  bool fullscreen = false;  // answer the start-up question: full screen
+  bool headless = false;
+  int64_t frames = -1;  // headless: how many frames to run (-1: until the program ends)
+  std::string inputFile, recordFile, replayFile, traceFile;
+  struct Shot {
+    std::string file;
+    int64_t frame = -1;
+  };
+  std::vector<Shot> screenshots;
+  bool help = false;
+};
+
+// Parses argv. On a mistake returns false and puts a message in `error`.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+extern const char* const kUsage;

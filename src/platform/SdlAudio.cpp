@@ -1,0 +1,109 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+
+SdlAudio::~SdlAudio() { Close(); }
+
+int32_t SdlAudio::OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "vortella: no sound device (%s): the game runs silently\n", SDL_GetError());
+    return -1;
+  }
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "vortella: cannot open the sound device (%s): the game runs silently\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return -1;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  open_ = true;
+  return 0;
+}
+
+bool SdlAudio::LoadSound(SoundId id, const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    if (stat("Sound", &st) != 0) {
+      if (!warnedNoData_)
+        std::fprintf(stderr, "vortella: there is no Sound folder in the working directory: the game runs silently\n");
+      warnedNoData_ = true;
+    } else {
+      std::fprintf(stderr, "vortella: cannot find %s: that sound is left out\n", path.c_str());
+    }
+    return false;
+  }
+  paths_[id] = path;
+  if (!open_) return true;  // silent, but the game goes on as if it played
+  if (id < kMusicCount) {
+    // Music is loaded afresh at each start (a halted piece replayed would play once too often);
+    // check once now that it reads.
+    Mix_Music* m = Mix_LoadMUS(path.c_str());
+    if (!m) {
+      std::fprintf(stderr, "vortella: cannot read %s (%s): that piece is left out\n", path.c_str(), Mix_GetError());
+      return false;
+    }
+    Mix_FreeMusic(m);
+    return true;
+  }
+  chunks_[id] = Mix_LoadWAV(path.c_str());
+  if (!chunks_[id]) {
+    std::fprintf(stderr, "vortella: cannot read %s (%s): that effect is left out\n", path.c_str(), Mix_GetError());
+    return false;
+  }
+  return true;
+}
+
+int SdlAudio::MixerMusicVolume(int32_t v) {
+  const double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0);
+  const int level = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+  return level < 0 ? 0 : (level > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : level);
+}
+
+void SdlAudio::PlayMusic(SoundId id, bool loop) {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = Mix_LoadMUS(paths_[id].c_str());
+  if (!music_) return;
+  Mix_VolumeMusic(musicVolume_);
+  Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudio::Execute(const std::vector<SoundCommand>& commands) {
+  if (!open_) return;
+  for (const SoundCommand& c : commands) {
+    switch (c.op) {
+      case SoundCommand::Play:
+        if (c.channel == MusicChannel) PlayMusic(c.sound, c.loop);
+        else if (chunks_[c.sound]) Mix_PlayChannel(c.channel, chunks_[c.sound], c.loop ? -1 : 0);
+        break;
+      case SoundCommand::Stop:
+        if (c.channel == MusicChannel) Mix_HaltMusic();
+        else Mix_HaltChannel(c.channel);
+        break;
+      case SoundCommand::MusicVolume:
+        musicVolume_ = MixerMusicVolume(c.value);
+        Mix_VolumeMusic(musicVolume_);
+        break;
+    }
+  }
+}
+
+void SdlAudio::Close() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  for (Mix_Chunk*& c : chunks_) {
+    if (c) Mix_FreeChunk(c);
+    c = nullptr;
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}

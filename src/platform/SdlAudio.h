@@ -1,0 +1,32 @@
+#pragma once
+// The six sound channels on SDL_mixer: the music stream and five effect channels.
+#include <SDL_mixer.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "KeySound.h"
+
+class SdlAudio : public SoundBackend {
+ public:
+  ~SdlAudio() override;
+  int32_t OpenDevice() override;
+  bool LoadSound(SoundId id, const std::string& path) override;
+  // Carries out one frame's sound requests, in order.
+  void Execute(const std::vector<SoundCommand>& commands);
+  void Close();
+  bool DeviceOpen() const { return open_; }
+
+  // Music volume in hundredths of a decibel as the mixer's 0..128 scale (100 is full volume).
+  static int MixerMusicVolume(int32_t hundredthsOfDecibel);
+
+ private:
+  void PlayMusic(SoundId id, bool loop);
+  bool open_ = false;
+  bool warnedNoData_ = false;
+  std::array<std::string, kSoundCount> paths_;
+  std::array<Mix_Chunk*, kSoundCount> chunks_{};
+  Mix_Music* music_ = nullptr;
+  int musicVolume_ = MIX_MAX_VOLUME;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "app/Graphics.h"
+
+class Game;
+
+// The lock-on marker over an enemy left without marks.
+class LockMarker {
+ public:
+  explicit LockMarker(Game& game) : game_(game) {}
+  Texture texture;
+  void Load();
+  void Release();
+
+ private:
+  Game& game_;
+};

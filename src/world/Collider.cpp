@@ -1,0 +1,5 @@
+#include "world/Collider.h"
+
+#include "app/Game.h"
+
+void Collider::Detonate() {}
