@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PictureArt.h"
+#include "PicturesShared.h"
 
 namespace pics {
 namespace {
@@ -14,8 +15,15 @@ struct ShipPalette {
   Col hullLight, hullDark, accent, accentDark, canopy, engine;
 };
 
+thread_local bool gRival = false;  // set while the stage 4 boss borrows a ship shape
+
 ShipPalette PaletteOf(int ship, bool trance) {
   ShipPalette p;
+  if (gRival)
+    return ship == 0 ? ShipPalette{Hex(0xC8A8B0), Hex(0x3C1C28), Hex(0xFF3040), Hex(0x901020), Hex(0xFF8090),
+                                   Hex(0xFF5060)}
+                     : ShipPalette{Hex(0xB8A0A8), Hex(0x301820), Hex(0xFF2050), Hex(0x801030), Hex(0xFF90A0),
+                                   Hex(0xFF5060)};
   if (ship == 0) {  // the first ship: silver-blue interceptor
     p = {Hex(0xDCE6F4), Hex(0x4E5C7C), Hex(0x3CD8FF), Hex(0x1A5C9C), Hex(0x9CF0FF), Hex(0x7CE8FF)};
   } else {  // the second ship: gunmetal and amber heavy fighter
@@ -67,6 +75,12 @@ void DrawPlayerShip(cairo_t* cr, double cx, double cy, double scale, int ship, i
   } else {
     DrawShipBody(cr, cx, cy, scale, ship, bank, false);
   }
+}
+
+void DrawRivalShip(cairo_t* cr, double cx, double cy, double scale, int ship, int bank) {
+  gRival = true;
+  DrawPlayerShip(cr, cx, cy, scale, ship, bank, false);
+  gRival = false;
 }
 
 namespace {

@@ -1,0 +1,293 @@
+// The five bosses. Each body is drawn nose up in its cell, which is how the game stores them: the
+// fight shows them turned half a circle, facing the player.
+#include <cmath>
+
+#include "PictureArt.h"
+#include "PicturesShared.h"
+
+namespace pics {
+namespace {
+
+using art::Col;
+using art::Hex;
+
+const Col kEdge = Hex(0x0C0A10);
+
+struct BossPalette {
+  Col light, mid, dark, accent, core;
+};
+
+void Plate(cairo_t* cr, double y0, double y1, const BossPalette& p, double shade = 1.0) {
+  cairo_pattern_t* g = art::VGrad(y0, y1, art::Shade(p.light, shade), art::Shade(p.dark, shade));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, kEdge);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void Core(cairo_t* cr, double x, double y, double r, Col c) {
+  cairo_arc(cr, x, y, r + 2.5, 0, 2 * M_PI);
+  art::Set(cr, kEdge);
+  cairo_fill(cr);
+  cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.35, 0, x, y, r);
+  Col hot = art::Mix(c, Hex(0xFFFFFF), 0.85);
+  cairo_pattern_add_color_stop_rgb(g, 0, hot.r, hot.g, hot.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.55, c.r, c.g, c.b);
+  Col d = art::Shade(c, 0.45);
+  cairo_pattern_add_color_stop_rgb(g, 1, d.r, d.g, d.b);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void Rect_(cairo_t* cr, double x, double y, double w, double h, double r) { art::RoundRect(cr, x, y, w, h, r); }
+
+// A cannon pointing up with its muzzle at (x, y).
+void Cannon(cairo_t* cr, double x, double y, double w, double len, const BossPalette& p) {
+  Rect_(cr, x - w / 2, y, w, len, w * 0.3);
+  Plate(cr, y, y + len, p, 0.9);
+  art::FillRect(cr, x - w / 2 + 1.5, y + 1, w - 3, 3, p.accent);
+}
+
+// Panel seams across a plate.
+void Seams(cairo_t* cr, double x0, double x1, double y0, double y1, int n, Col c) {
+  for (int i = 1; i < n; ++i) {
+    double y = y0 + (y1 - y0) * i / n;
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+  }
+  art::Set(cr, c);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+void Vents(cairo_t* cr, double x, double y, int n, Col c) {
+  for (int i = 0; i < n; ++i) art::FillRect(cr, x, y + i * 5, 14, 2.5, c);
+}
+
+void Boss1(cairo_t* cr, double ox, double oy) {
+  const BossPalette p{Hex(0xD8B8B0), Hex(0x8C5C5C), Hex(0x3C1C24), Hex(0xFF5030), Hex(0xFF3020)};
+  cairo_save(cr);
+  cairo_translate(cr, ox, oy);
+  // side pods
+  for (int s = -1; s <= 1; s += 2) {
+    art::SymPath(cr, 150 + s * 110, {{0, 138}, {16, 146}, {18, 228}, {0, 236}});
+    Plate(cr, 138, 236, p, 0.85);
+    Cannon(cr, 150 + s * 110, 128, 10, 20, p);
+    Core(cr, 150 + s * 110, 214, 6, Hex(0x50B0FF));
+    Seams(cr, 150 + s * 110 - 14, 150 + s * 110 + 14, 150, 200, 4, p.dark);
+  }
+  // main hull
+  art::SymPath(cr, 150, {{40, 94}, {88, 110}, {94, 170}, {80, 220}, {50, 236}, {20, 240}});
+  Plate(cr, 94, 240, p);
+  art::SymPath(cr, 150, {{30, 120}, {62, 130}, {66, 180}, {40, 212}});
+  Plate(cr, 120, 212, p, 0.75);
+  // the three prongs, reaching for the player
+  const double prongX[3] = {76, 150, 224}, prongW[3] = {26, 32, 26};
+  for (int i = 0; i < 3; ++i) {
+    art::SymPath(cr, prongX[i], {{0, 30}, {prongW[i] / 2 - 4, 40}, {prongW[i] / 2, 60}, {prongW[i] / 2 + 2, 100}});
+    Plate(cr, 30, 100, p);
+    cairo_move_to(cr, prongX[i], 40);
+    cairo_line_to(cr, prongX[i], 96);
+    art::Set(cr, p.accent);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Core(cr, prongX[i], 82, 5, p.accent);
+  }
+  for (int s = -1; s <= 1; s += 2) Vents(cr, 150 + s * 60 - 7, 180, 5, p.dark);
+  Core(cr, 150, 158, 22, p.core);
+  for (int s = -1; s <= 1; s += 2) Core(cr, 150 + s * 34, 130, 7, Hex(0xFFA040));
+  // engine glow at the back
+  for (int s = -1; s <= 1; s += 2) {
+    Rect_(cr, 150 + s * 28 - 10, 232, 20, 22, 5);
+    Plate(cr, 232, 254, p, 0.7);
+    art::GlowDot(cr, 150 + s * 28, 256, 10, Hex(0xFF8040, 0.9));
+  }
+  cairo_restore(cr);
+}
+
+void Boss2(cairo_t* cr, double ox, double oy) {
+  const BossPalette p{Hex(0xE0C890), Hex(0x9C7440), Hex(0x3C2814), Hex(0xFFC040), Hex(0xFF6020)};
+  cairo_save(cr);
+  cairo_translate(cr, ox, oy);
+  // outer armour
+  for (int s = -1; s <= 1; s += 2) {
+    art::SymPath(cr, 150 + s * 107, {{0, 94}, {22, 110}, {24, 236}, {0, 246}});
+    Plate(cr, 94, 246, p, 0.8);
+    Seams(cr, 150 + s * 107 - 20, 150 + s * 107 + 20, 110, 236, 6, p.dark);
+    Core(cr, 150 + s * 107, 120, 6, Hex(0x60C0FF));
+  }
+  // the two legs, claws at their tips
+  for (int s = -1; s <= 1; s += 2) {
+    const double x = 150 + s * 62;
+    art::SymPath(cr, x, {{6, 20}, {18, 34}, {22, 120}, {20, 246}});
+    Plate(cr, 20, 246, p);
+    Seams(cr, x - 18, x + 18, 40, 240, 8, p.mid);
+    Cannon(cr, x, 12, 14, 30, p);
+    for (int j = 0; j < 3; ++j) Core(cr, x, 80 + 50 * j, 5, p.accent);
+  }
+  // body
+  art::SymPath(cr, 150, {{20, 118}, {38, 130}, {40, 260}, {30, 296}});
+  Plate(cr, 118, 296, p);
+  Core(cr, 150, 170, 20, p.core);
+  Vents(cr, 143, 210, 8, p.dark);
+  art::SymPath(cr, 150, {{0, 100}, {10, 118}, {0, 126}});
+  Plate(cr, 100, 126, p, 1.1);
+  cairo_restore(cr);
+}
+
+void Boss3(cairo_t* cr, double ox, double oy) {
+  const BossPalette p{Hex(0xB0E0D8), Hex(0x4C8C90), Hex(0x182C3C), Hex(0x60FFE0), Hex(0xD040FF)};
+  cairo_save(cr);
+  cairo_translate(cr, ox, oy);
+  // long thin wing arms
+  for (int s = -1; s <= 1; s += 2) {
+    Rect_(cr, s < 0 ? 2 : 220, 182, 78, 16, 6);
+    Plate(cr, 182, 198, p, 0.9);
+    // rear pods
+    art::SymPath(cr, 150 + s * 105, {{0, 232}, {22, 246}, {22, 270}, {0, 284}});
+    Plate(cr, 232, 284, p);
+    Core(cr, 150 + s * 105, 258, 7, p.accent);
+    // forward fins
+    art::SymPath(cr, 150 + s * 125, {{0, 62}, {14, 76}, {12, 92}, {0, 96}});
+    Plate(cr, 62, 96, p);
+    art::SymPath(cr, 150 + s * 94, {{0, 86}, {18, 100}, {16, 124}, {0, 128}});
+    Plate(cr, 86, 128, p, 0.9);
+    cairo_move_to(cr, 150 + s * 60, 150);
+    cairo_line_to(cr, 150 + s * 125, 80);
+    art::Set(cr, p.mid);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    Core(cr, 150 + s * 76, 190, 6, p.core);
+  }
+  // body
+  art::SymPath(cr, 150, {{18, 116}, {60, 136}, {76, 190}, {60, 240}, {22, 254}});
+  Plate(cr, 116, 254, p);
+  art::SymPath(cr, 150, {{10, 140}, {36, 156}, {42, 196}, {28, 228}});
+  Plate(cr, 140, 228, p, 0.7);
+  // the spine: a long lance down the middle
+  art::SymPath(cr, 150, {{0, 0}, {3, 12}, {4, 120}});
+  Plate(cr, 0, 120, p, 1.1);
+  for (int j = 0; j < 4; ++j) Core(cr, 150, 30 + 24 * j, 3, p.accent);
+  Core(cr, 150, 186, 18, p.core);
+  cairo_restore(cr);
+}
+
+void Boss5(cairo_t* cr, double ox, double oy) {
+  const BossPalette p{Hex(0xD0A0C8), Hex(0x7C4070), Hex(0x2C1028), Hex(0xFF4080), Hex(0xFF2040)};
+  cairo_save(cr);
+  cairo_translate(cr, ox, oy);
+  // a great disc behind the columns
+  cairo_arc(cr, 150, 160, 118, 0, 2 * M_PI);
+  Plate(cr, 42, 278, p, 0.55);
+  for (int i = 0; i < 16; ++i) {
+    double a = i * M_PI / 8;
+    cairo_move_to(cr, 150 + std::cos(a) * 80, 160 + std::sin(a) * 80);
+    cairo_line_to(cr, 150 + std::cos(a) * 114, 160 + std::sin(a) * 114);
+  }
+  art::Set(cr, p.dark);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // five columns
+  const double colX[5] = {70, 107, 147, 188, 225}, colTop[5] = {40, 70, 40, 70, 40}, colW[5] = {30, 44, 36, 44, 30};
+  for (int i = 0; i < 5; ++i) {
+    art::SymPath(cr, colX[i], {{colW[i] / 2 - 6, colTop[i]}, {colW[i] / 2, colTop[i] + 14}, {colW[i] / 2, 250}});
+    Plate(cr, colTop[i], 250, p, i % 2 ? 0.85 : 1.0);
+    Seams(cr, colX[i] - colW[i] / 2, colX[i] + colW[i] / 2, colTop[i] + 20, 240, 7, p.dark);
+    Core(cr, colX[i], colTop[i] + 22, i == 2 ? 9 : 6, i % 2 ? Hex(0x60A0FF) : p.accent);
+  }
+  Core(cr, 150, 170, 26, p.core);
+  cairo_restore(cr);
+}
+
+void Satellite(cairo_t* cr, double x, double y) {
+  // an orbiting gun pod, seen from above (drawn unrotated)
+  const BossPalette p{Hex(0xE0C0D8), Hex(0x8C4C80), Hex(0x301030), Hex(0xFF4080), Hex(0xFF2040)};
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, x + 20, y + 20);
+    cairo_rotate(cr, i * M_PI / 2 + M_PI / 4);
+    art::SymPath(cr, 0, {{0, -19}, {5, -10}, {4, 0}});
+    Plate(cr, -19, 0, p);
+    cairo_restore(cr);
+  }
+  cairo_arc(cr, x + 20, y + 20, 11, 0, 2 * M_PI);
+  Plate(cr, y + 9, y + 31, p);
+  Core(cr, x + 20, y + 20, 6, p.core);
+}
+
+}  // namespace
+
+void DrawBosses(art::Canvas& cv, const Picture& pic) {
+  cairo_t* cr = cv.cr;
+  auto clipTo = [&](const char* name) {
+    const Rect c = pic.At(name).rect;
+    cairo_save(cr);
+    cairo_rectangle(cr, c.l, c.t, c.w(), c.h());
+    cairo_clip(cr);
+    return c;
+  };
+  Rect c = clipTo("boss1");
+  Boss1(cr, c.l, c.t);
+  cairo_restore(cr);
+  c = clipTo("boss2");
+  Boss2(cr, c.l, c.t);
+  cairo_restore(cr);
+  c = clipTo("boss3");
+  Boss3(cr, c.l, c.t);
+  cairo_restore(cr);
+  c = clipTo("boss5");
+  Boss5(cr, c.l, c.t);
+  cairo_restore(cr);
+  // boss 4: the rival, flying the ship the player did not choose
+  const char* bank[3] = {"Right", "Level", "Left"};
+  for (int v = 0; v < 2; ++v)
+    for (int k = 0; k < 3; ++k) {
+      c = clipTo(("boss4ship" + std::to_string(v) + bank[k]).c_str());
+      // frames in columns 0/1/2 lean left/level/right as stored, like the player's own frames
+      DrawRivalShip(cr, c.l + 50, c.t + 42, 1.38, v == 0 ? 1 : 0, k - 1);
+      cairo_restore(cr);
+    }
+  c = pic.At("satellite").rect;
+  Satellite(cr, c.l, c.t);
+  // bullets
+  c = pic.At("bullet1").rect;
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF4030), 1);
+  c = pic.At("bullet1Cross").rect;
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFFB020), 2);
+  c = pic.At("bullet1Twin").rect;
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF60D0), 1);
+  c = pic.At("bullet2").rect;
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0x50D0FF), 0);
+  c = pic.At("bullet2Pair").rect;  // kept within rows 300-314: the last row belongs to boss 5's bullet
+  cairo_save(cr);
+  cairo_rectangle(cr, c.l, c.t, 16, 15);
+  cairo_clip(cr);
+  cairo_translate(cr, c.l + 8, c.t + 7.5);
+  cairo_scale(cr, 0.92, 0.92);
+  DrawBullet(cr, 0, 0, Hex(0x40FFA0), 0);
+  cairo_restore(cr);
+  c = pic.At("needle").rect;
+  art::SymPath(cr, c.l + 5, {{0, c.t + 0.5}, {2.5, c.t + 8}, {4, c.t + 26}, {2, c.b - 0.5}});
+  cairo_pattern_t* g = art::VGrad(c.t, c.b, Hex(0xFFFFFF), Hex(0xFF3060));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, kEdge);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  c = pic.At("bullet5").rect;  // rows 316-329 (row 315 is shared)
+  art::SymPath(cr, c.l + 4, {{0, c.t + 1.3}, {2.4, c.t + 5}, {3.6, c.t + 10}, {2, c.b - 0.5}});
+  g = art::VGrad(c.t + 1, c.b, Hex(0xFFFFFF), Hex(0xFF3090));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, kEdge);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+}  // namespace pics
