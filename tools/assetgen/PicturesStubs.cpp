@@ -5,5 +5,5 @@ STUB(DrawRogo) STUB(DrawTitle) STUB(DrawTitleBack) STUB(DrawSelectSheet) STUB(Dr
 STUB(DrawRanking) STUB(DrawRankingBack) STUB(DrawEntryBack) STUB(DrawChara) STUB(DrawStaffRoll)
 STUB(DrawReady) STUB(DrawSideFrame) STUB(DrawSide) STUB(DrawBossName) STUB(DrawContinue) STUB(DrawGameOver)
 STUB(DrawGauge) STUB(DrawScore) STUB(DrawResult)
-STUB(DrawBackground)
+
 }
