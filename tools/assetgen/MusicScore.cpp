@@ -1,0 +1,484 @@
+#include "MusicScore.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "MidiFile.h"
+
+namespace snd {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& text, size_t pos) {
+  throw std::runtime_error(what + " at " + std::to_string(pos) + " in \"" + text.substr(0, 80) + "\"");
+}
+
+class NoteParser {
+ public:
+  explicit NoteParser(const std::string& text) : text_(text) {}
+
+  Notes Run(uint32_t* total) {
+    Notes out;
+    Block(out, false);
+    if (total) *total = tick_;
+    return out;
+  }
+
+ private:
+  const std::string& text_;
+  size_t pos_ = 0;
+  uint32_t tick_ = 0;
+  int octave_ = 4, velocity_ = 96, gate_ = 7;
+  uint32_t length_ = kQuarter;
+
+  void Skip() {
+    while (pos_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+  }
+  bool Digit() const { return pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_])); }
+  int Number() {
+    if (!Digit()) Fail("number expected", text_, pos_);
+    int v = 0;
+    while (Digit()) v = v * 10 + (text_[pos_++] - '0');
+    return v;
+  }
+  uint32_t LengthOf(int n) {
+    if (n <= 0 || (4 * kQuarter) % n) Fail("bad length", text_, pos_);
+    return 4 * kQuarter / n;
+  }
+  // Length with dots and ties after a note, rest or chord.
+  uint32_t Duration() {
+    uint32_t len = Digit() ? LengthOf(Number()) : length_;
+    uint32_t add = len;
+    while (pos_ < text_.size() && text_[pos_] == '.') {
+      ++pos_;
+      add /= 2;
+      len += add;
+    }
+    while (pos_ < text_.size() && text_[pos_] == '^') {
+      ++pos_;
+      uint32_t more = LengthOf(Number());
+      uint32_t a = more;
+      while (pos_ < text_.size() && text_[pos_] == '.') { ++pos_; a /= 2; more += a; }
+      len += more;
+    }
+    return len;
+  }
+  int Pitch(char c) {
+    static const int base[7] = {9, 11, 0, 2, 4, 5, 7};  // a b c d e f g
+    int key = 12 * (octave_ + 1) + base[c - 'a'];
+    while (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '#' || text_[pos_] == '-'))
+      key += text_[pos_++] == '-' ? -1 : 1;
+    return key;
+  }
+  int Accent() const {
+    if (tick_ % kBar == 0) return 6;
+    if (tick_ % kQuarter == 0) return 3;
+    return 0;
+  }
+  void Emit(Notes& out, int key, uint32_t len) {
+    uint32_t sound = len;
+    if (gate_ < 8) sound = len - std::min<uint32_t>(len * (8 - gate_) / 8, (8 - gate_) * kQuarter / 16);
+    out.push_back({tick_, std::max<uint32_t>(sound, 10), key, std::min(127, velocity_ + Accent())});
+  }
+  void Block(Notes& out, bool inGroup) {
+    for (;;) {
+      Skip();
+      if (pos_ >= text_.size()) {
+        if (inGroup) Fail("unclosed (", text_, pos_);
+        return;
+      }
+      char c = text_[pos_++];
+      if (c >= 'a' && c <= 'g') {
+        int key = Pitch(c);
+        uint32_t len = Duration();
+        Emit(out, key, len);
+        tick_ += len;
+      } else if (c == 'r') {
+        tick_ += Duration();
+      } else if (c == '[') {
+        std::vector<int> keys;
+        int saved = octave_;
+        for (;;) {
+          Skip();
+          if (pos_ >= text_.size()) Fail("unclosed [", text_, pos_);
+          char d = text_[pos_++];
+          if (d == ']') break;
+          if (d == '<') --octave_;
+          else if (d == '>') ++octave_;
+          else if (d >= 'a' && d <= 'g') keys.push_back(Pitch(d));
+          else Fail("unexpected character in chord", text_, pos_ - 1);
+        }
+        octave_ = saved;
+        uint32_t len = Duration();
+        for (int k : keys) Emit(out, k, len);
+        tick_ += len;
+      } else if (c == 'o') {
+        octave_ = Number();
+      } else if (c == '<') {
+        --octave_;
+      } else if (c == '>') {
+        ++octave_;
+      } else if (c == 'l') {
+        length_ = LengthOf(Number());
+        while (pos_ < text_.size() && text_[pos_] == '.') { ++pos_; length_ += length_ / 3; }
+      } else if (c == 'v') {
+        velocity_ = std::clamp(Number(), 1, 127);
+      } else if (c == 'q') {
+        gate_ = std::clamp(Number(), 1, 8);
+      } else if (c == '|') {
+        if (tick_ % kBar) Fail("bar line off the bar (" + std::to_string(tick_ % kBar) + " ticks)", text_, pos_ - 1);
+      } else if (c == '(') {
+        size_t start = pos_;
+        Notes inner;
+        uint32_t from = tick_;
+        int octave = octave_;
+        Block(inner, true);
+        uint32_t span = tick_ - from;
+        int times = Digit() ? Number() : 2;
+        out.insert(out.end(), inner.begin(), inner.end());
+        int octaveShift = octave_ - octave;
+        for (int i = 1; i < times; ++i) {
+          for (Note n : inner) {
+            n.tick += span * i;
+            n.key += octaveShift * i;
+            out.push_back(n);
+          }
+        }
+        octave_ += octaveShift * (times - 1);
+        tick_ += span * (times - 1);
+        (void)start;
+      } else if (c == ')') {
+        if (!inGroup) Fail("unmatched )", text_, pos_ - 1);
+        return;
+      } else {
+        Fail(std::string("unexpected '") + c + "'", text_, pos_ - 1);
+      }
+    }
+  }
+};
+
+int PitchClass(const std::string& s, size_t& i) {
+  static const int base[7] = {9, 11, 0, 2, 4, 5, 7};
+  if (i >= s.size() || s[i] < 'A' || s[i] > 'G') throw std::runtime_error("chord root expected in " + s);
+  int pc = base[s[i++] - 'A'];
+  while (i < s.size() && (s[i] == '#' || s[i] == 'b')) pc += s[i++] == 'b' ? -1 : 1;
+  return (pc + 12) % 12;
+}
+
+// Chord tones within one octave from `centre` upward, lowest first.
+std::vector<int> Voicing(const Chord& c, int centre) {
+  std::vector<int> keys;
+  for (int iv : c.intervals) {
+    int pc = (c.root + iv) % 12;
+    int k = centre + ((pc - centre) % 12 + 12) % 12;
+    keys.push_back(k);
+  }
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+int BassKey(int pc, int low) { return low + ((pc - low) % 12 + 12) % 12; }
+
+}  // namespace
+
+Notes ParseNotes(const std::string& text, uint32_t* totalTicks) { return NoteParser(text).Run(totalTicks); }
+
+std::vector<Chord> ParseChords(const std::string& text) {
+  static const std::map<std::string, std::vector<int>> qualities = {
+      {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},   {"m7", {0, 3, 7, 10}},
+      {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}},     {"sus2", {0, 2, 7}},    {"dim", {0, 3, 6}},
+      {"aug", {0, 4, 8}},      {"5", {0, 7}},           {"add9", {0, 4, 7, 14}}, {"m9", {0, 3, 7, 10, 14}},
+      {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},    {"7sus4", {0, 5, 7, 10}}, {"maj9", {0, 4, 7, 11, 14}},
+      {"madd9", {0, 3, 7, 14}}};
+  std::vector<Chord> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
+    size_t end = i;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    std::string tok = text.substr(i, end - i);
+    i = end;
+    Chord c;
+    size_t j = 0;
+    c.root = PitchClass(tok, j);
+    size_t q = j;
+    while (j < tok.size() && tok[j] != '/' && tok[j] != ':' && tok[j] != '*') ++j;
+    auto it = qualities.find(tok.substr(q, j - q));
+    if (it == qualities.end()) throw std::runtime_error("unknown chord " + tok);
+    c.intervals = it->second;
+    c.bass = c.root;
+    if (j < tok.size() && tok[j] == '/') {
+      ++j;
+      c.bass = PitchClass(tok, j);
+    }
+    if (j < tok.size() && tok[j] == ':') c.length = kBar / std::stoi(tok.substr(j + 1));
+    else if (j < tok.size() && tok[j] == '*') c.length = kBar * std::stoi(tok.substr(j + 1));
+    out.push_back(c);
+  }
+  return out;
+}
+
+Notes Bass(const std::vector<Chord>& chords, BassStyle style, int low, int vel) {
+  // Each style is a one-bar cycle of (start in 16ths, length in 16ths, tone); tone 0 root,
+  // 12 its octave, 7 the fifth, 3 the chord's third.
+  struct Step { int at, len, tone; };
+  std::vector<Step> cycle;
+  switch (style) {
+    case BassStyle::Whole: cycle = {{0, 16, 0}}; break;
+    case BassStyle::Half: cycle = {{0, 8, 0}, {8, 8, 0}}; break;
+    case BassStyle::Drive8: for (int s = 0; s < 16; s += 2) cycle.push_back({s, 2, s == 6 || s == 14 ? 12 : 0}); break;
+    case BassStyle::Octave8: for (int s = 0; s < 16; s += 2) cycle.push_back({s, 2, (s / 2) % 2 ? 12 : 0}); break;
+    case BassStyle::Gallop:
+      for (int s = 0; s < 16; s += 4) { cycle.push_back({s, 2, 0}); cycle.push_back({s + 2, 1, 0}); cycle.push_back({s + 3, 1, 0}); }
+      break;
+    case BassStyle::Pulse16: for (int s = 0; s < 16; ++s) cycle.push_back({s, 1, s % 8 == 6 ? 12 : 0}); break;
+    case BassStyle::RootFifth: cycle = {{0, 4, 0}, {4, 4, 7}, {8, 4, 12}, {12, 4, 7}}; break;
+    case BassStyle::Syncopated: cycle = {{0, 3, 0}, {3, 3, 0}, {6, 2, 12}, {8, 3, 0}, {11, 3, 7}, {14, 2, 12}}; break;
+    case BassStyle::Walk: cycle = {{0, 4, 0}, {4, 4, 3}, {8, 4, 7}, {12, 4, -1}}; break;
+  }
+  Notes out;
+  uint32_t t = 0;
+  for (size_t ci = 0; ci < chords.size(); ++ci) {
+    const Chord& c = chords[ci];
+    const int root = BassKey(c.bass, low);
+    const int nextRoot = BassKey(chords[(ci + 1) % chords.size()].bass, low);
+    for (uint32_t bar = 0; bar < c.length; bar += kBar) {
+      for (const Step& s : cycle) {
+        uint32_t at = bar + s.at * kQuarter / 4;
+        if (at >= c.length) break;
+        uint32_t len = std::min<uint32_t>(s.len * kQuarter / 4, c.length - at);
+        int key;
+        if (s.tone == -1) key = nextRoot + (nextRoot > root ? -1 : 1);  // approach the next root
+        else if (s.tone == 3) key = root + c.intervals[1] % 12;
+        else if (s.tone == 7) key = root + (c.intervals.size() > 2 || c.intervals.back() == 7 ? 7 : 0);
+        else key = root + s.tone;
+        int accent = (at % kQuarter == 0) ? 6 : 0;
+        out.push_back({t + at, len * 7 / 8, key, vel + accent});
+      }
+    }
+    t += c.length;
+  }
+  return out;
+}
+
+Notes Harmony(const std::vector<Chord>& chords, PadStyle style, int centre, int vel) {
+  Notes out;
+  uint32_t t = 0;
+  const uint32_t s16 = kQuarter / 4;
+  for (const Chord& c : chords) {
+    std::vector<int> v = Voicing(c, centre);
+    auto chordAt = [&](uint32_t at, uint32_t len, int velocity) {
+      if (at >= c.length) return;
+      len = std::min(len, c.length - at);
+      for (int k : v) out.push_back({t + at, len, k, velocity});
+    };
+    switch (style) {
+      case PadStyle::Sustain: chordAt(0, c.length, vel); break;
+      case PadStyle::Half:
+        for (uint32_t a = 0; a < c.length; a += kBar / 2) chordAt(a, kBar / 2 - 20, vel);
+        break;
+      case PadStyle::Stab8:
+        for (uint32_t a = kQuarter / 2; a < c.length; a += kQuarter) chordAt(a, s16 + 20, vel);
+        break;
+      case PadStyle::Pulse8:
+        for (uint32_t a = 0; a < c.length; a += kQuarter / 2) chordAt(a, s16 + 40, vel + (a % kQuarter ? 0 : 8));
+        break;
+      case PadStyle::Offbeat4:
+        for (uint32_t a = kQuarter; a < c.length; a += 2 * kQuarter) chordAt(a, kQuarter - 40, vel);
+        break;
+      case PadStyle::Comp: {
+        static const int hits[] = {0, 3, 6, 10, 12};
+        for (uint32_t bar = 0; bar < c.length; bar += kBar)
+          for (int h : hits) chordAt(bar + h * s16, 2 * s16 - 20, vel + (h == 0 ? 8 : 0));
+        break;
+      }
+      case PadStyle::Arp16:
+      case PadStyle::Arp8: {
+        std::vector<int> up = v;
+        for (int k : v) up.push_back(k + 12);
+        std::vector<int> cycle = up;
+        for (int i = static_cast<int>(up.size()) - 2; i > 0; --i) cycle.push_back(up[i]);
+        const uint32_t step = style == PadStyle::Arp16 ? s16 : 2 * s16;
+        int i = 0;
+        for (uint32_t a = 0; a < c.length; a += step, ++i)
+          out.push_back({t + a, step - 10, cycle[i % cycle.size()], vel + (a % kQuarter ? 0 : 8)});
+        break;
+      }
+    }
+    t += c.length;
+  }
+  return out;
+}
+
+Notes Groove(const std::string& pattern, int bars) {
+  static const std::map<char, int> kit = {{'K', 36}, {'S', 38}, {'c', 37}, {'L', 39}, {'H', 42}, {'P', 44},
+                                          {'O', 46}, {'R', 51}, {'B', 53}, {'C', 49}, {'Z', 57}, {'T', 50},
+                                          {'M', 47}, {'F', 43}, {'W', 54}};
+  Notes out;
+  size_t i = 0;
+  while (i < pattern.size()) {
+    if (std::isspace(static_cast<unsigned char>(pattern[i]))) { ++i; continue; }
+    auto it = kit.find(pattern[i]);
+    if (it == kit.end() || i + 1 >= pattern.size() || pattern[i + 1] != ':')
+      throw std::runtime_error("bad drum line in " + pattern);
+    i += 2;
+    std::string steps;
+    while (i < pattern.size() && !std::isspace(static_cast<unsigned char>(pattern[i]))) steps += pattern[i++];
+    if (steps.size() % 16) throw std::runtime_error("drum line not whole bars: " + steps);
+    const uint32_t step = kQuarter / 4;
+    const uint32_t span = static_cast<uint32_t>(steps.size()) * step;
+    for (uint32_t t = 0; t < static_cast<uint32_t>(bars) * kBar; t += span) {
+      for (size_t s = 0; s < steps.size(); ++s) {
+        int vel = 0;
+        switch (steps[s]) {
+          case 'X': vel = 118; break;
+          case 'x': vel = 96; break;
+          case 'o': vel = 70; break;
+          case 'g': vel = 45; break;
+          case '.': break;
+          default: throw std::runtime_error("bad drum step in " + steps);
+        }
+        if (vel && t + s * step < static_cast<uint32_t>(bars) * kBar) out.push_back({t + static_cast<uint32_t>(s) * step, step, it->second, vel});
+      }
+    }
+  }
+  return out;
+}
+
+Notes Drums(const std::string& groove, const std::string& fill, int bars, int fillEvery, bool crash) {
+  Notes out;
+  for (int b = 0; b < bars; ++b) {
+    const bool isFill = !fill.empty() && fillEvery > 0 && (b % fillEvery == fillEvery - 1 || b == bars - 1);
+    const bool crashHere = crash && b == 0;
+    for (Note n : Groove(isFill ? fill : groove, 1)) {
+      if (crashHere && n.tick == 0 && (n.key == 42 || n.key == 51 || n.key == 44 || n.key == 46)) continue;
+      n.tick += b * kBar;
+      out.push_back(n);
+    }
+    if (crashHere) out.push_back({static_cast<uint32_t>(b) * kBar, kQuarter, 49, 110});
+  }
+  return out;
+}
+
+Notes Shift(Notes notes, int semitones) {
+  for (Note& n : notes) n.key += semitones;
+  return notes;
+}
+Notes Louder(Notes notes, int delta) {
+  for (Note& n : notes) n.velocity = std::clamp(n.velocity + delta, 1, 127);
+  return notes;
+}
+Notes Join(Notes a, const Notes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Notes Harmonize(const Notes& notes, int steps) {
+  static const int scale[7] = {0, 2, 4, 5, 7, 9, 11};
+  Notes out = notes;
+  for (Note& n : out) {
+    int pc = ((n.key % 12) + 12) % 12;
+    int octave = (n.key - pc) / 12;
+    int degree = 0;
+    for (int d = 0; d < 7; ++d)
+      if (scale[d] <= pc) degree = d;  // chromatic notes move like the scale note below them
+    int target = degree + steps;
+    int oct = octave + (target >= 0 ? target / 7 : -((6 - target) / 7));
+    int deg = ((target % 7) + 7) % 7;
+    n.key = oct * 12 + scale[deg];
+  }
+  return out;
+}
+
+Score::Score(std::string name, double bpm, int tonicShift, int keySharps, bool minor)
+    : name_(std::move(name)), shift_(tonicShift), sharps_(keySharps), minor_(minor) {
+  tempos_.push_back({0, bpm});
+}
+
+int Score::Part(const Instrument& instrument) {
+  parts_.push_back({instrument, {}});
+  return static_cast<int>(parts_.size()) - 1;
+}
+
+void Score::Section(int bars) {
+  sectionStart_ += sectionTicks_;
+  sectionTicks_ = static_cast<uint32_t>(bars) * kBar;
+}
+
+void Score::Add(int part, const Notes& notes, uint32_t offset) {
+  for (Note n : notes) {
+    if (n.tick + offset >= sectionTicks_)
+      throw std::runtime_error(name_ + ": note past the end of its section in part " + parts_[part].instrument.name);
+    n.tick += sectionStart_ + offset;
+    n.length = std::min(n.length, sectionStart_ + sectionTicks_ - n.tick);
+    parts_[part].notes.push_back(n);
+  }
+}
+
+void Score::Line(int part, const std::string& text) {
+  uint32_t total = 0;
+  Notes notes = ParseNotes(text, &total);
+  if (total != sectionTicks_)
+    throw std::runtime_error(name_ + ": line of part " + parts_[part].instrument.name + " lasts " +
+                             std::to_string(total) + " ticks, section " + std::to_string(sectionTicks_) +
+                             " (bar " + std::to_string(sectionStart_ / kBar) + "): " + text.substr(0, 60));
+  Add(part, notes);
+}
+
+void Score::TempoHere(double bpm, uint32_t offset) { tempos_.push_back({sectionStart_ + offset, bpm}); }
+
+double Score::Seconds() const {
+  double s = 0;
+  const uint32_t end = LengthTicks();
+  for (size_t i = 0; i < tempos_.size(); ++i) {
+    uint32_t from = tempos_[i].first, to = i + 1 < tempos_.size() ? tempos_[i + 1].first : end;
+    s += (to - from) / static_cast<double>(kQuarter) * 60.0 / tempos_[i].second;
+  }
+  return s;
+}
+
+std::vector<uint8_t> Score::Encode() const {
+  const uint32_t end = LengthTicks();
+  std::vector<MidiTrack> tracks(1);
+  MidiTrack& conductor = tracks[0];
+  conductor.Name(name_);
+  conductor.TimeSignature(0, 4, 2);
+  conductor.KeySignature(0, sharps_, minor_);
+  for (const auto& [tick, bpm] : tempos_) conductor.Tempo(tick, bpm);
+  for (const PartData& p : parts_) {
+    MidiTrack t;
+    const Instrument& in = p.instrument;
+    const int ch = in.channel;
+    t.Name(in.name);
+    if (ch != kDrumChannel) t.Program(0, ch, in.program);
+    t.Control(0, ch, 7, static_cast<int>(std::lround(in.volume * loudness_)));
+    t.Control(0, ch, 11, 127);
+    t.Control(0, ch, 10, in.pan);
+    t.Control(0, ch, 91, in.reverb);
+    t.Control(0, ch, 93, in.chorus);
+    // Same key struck again: the earlier note ends where the new one starts.
+    std::vector<Note> notes = p.notes;
+    const int shift = ch == kDrumChannel ? 0 : shift_;
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
+      return a.key != b.key ? a.key < b.key : a.tick < b.tick;
+    });
+    for (size_t i = 0; i < notes.size(); ++i) {
+      Note n = notes[i];
+      if (n.tick >= end) continue;
+      uint32_t stop = std::min(n.tick + std::max<uint32_t>(n.length, 1), end);
+      if (i + 1 < notes.size() && notes[i + 1].key == n.key && notes[i + 1].tick < stop) {
+        if (notes[i + 1].tick == n.tick) continue;  // doubled note: keep one
+        stop = notes[i + 1].tick;
+      }
+      t.NoteOn(n.tick, ch, n.key + shift, n.velocity);
+      t.NoteOff(stop, ch, n.key + shift);
+    }
+    tracks.push_back(std::move(t));
+  }
+  return EncodeSmf(static_cast<int>(kQuarter), tracks, end);
+}
+
+}  // namespace snd
