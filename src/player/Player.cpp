@@ -3,35 +3,287 @@
 #include "app/Game.h"
 
 void Player::Load() {
+  noLivesLeft = 0;
+  NewGame();
+  body.size = 64;
+  body.hp = 1;
+  sheet.bodyRect = MakeRect(64, 0, 128, 64);
+  sheet.bulletRect = MakeRect(0, 140, 18, 171);
+  sheet.bulletCenter = Vector2(9, 16);
+  // The options' slash: 13 frames for the left one, then 13 for the right one.
+  for (int i = 0; i < 13; ++i) {
+    const int k = i <= 6 ? i : i - 7;
+    const int r = i <= 6 ? 0 : 128;
+    bitFrames[i] = MakeRect(128 * k, r, 128 * k + 128, r + 128);
+    bitFrames[13 + i] = MakeRect(128 * k, r + 256, 128 * k + 128, r + 384);
+  }
+  for (int k = 0; k < 3; ++k) gaugeRects[k] = MakeRect(0, 25 * k, 180, 25 * k + 25);
+  gaugePos = Vector2(330, 454);
+  for (int k = 0; k < 10; ++k) pipPos[k] = Vector2(365.0f + 9.0f * k, 463);
   if (!game_.stageDirector.gameOver) {
     LoadSpriteTexture(game_, "Gra/jiki.bmp", sheet.texture);
     LoadSpriteTexture(game_, "Gra/Bit.bmp", bitTexture);
     LoadSpriteTexture(game_, "Gra/Bit2.bmp", bit2Texture);
     LoadSpriteTexture(game_, "Gra/Gauge.bmp", gaugeTexture);
   }
-  NewGame();
 }
+
 void Player::Release() {
   ReleaseTexture(game_, sheet.texture);
   ReleaseTexture(game_, bitTexture);
   ReleaseTexture(game_, bit2Texture);
   ReleaseTexture(game_, gaugeTexture);
 }
-void Player::NewGame() { Reset(); }
-void Player::Reset() {
-  body.size = 64;
-  body.hp = 1;
-  body.pos = Vector2(300, 400);
+
+void Player::NewGame() {
+  Reset();
+  shipType = 1;
+  frameX = 64;
+  frameY = 0;
+  playStyle = 1;
+  bombs = 4;
   lives = 3;
-  bombs = 3;
+  jetFrame = 0;
+  jetTimer = 0;
+  for (int k = 0; k < 3; ++k) jetRects[k] = MakeRect(64 * k, 220, 64 * k + 64, 284);
+}
+
+void Player::Reset() {
+  for (auto& volley : shotsA)
+    for (auto& s : volley) s.active = 0, s.angle = 0, s.speed = 10;
+  for (auto& volley : shotsB)
+    for (auto& s : volley) s.active = 0, s.angle = 0, s.speed = 10;
+  body.pos = Vector2(300, 400);
+  body.shotSlot = 9;
+  body.speed = 4;
+  body.burstFrame = 0;
+  body.burstTimer = 0;
+  leftBitFrame = rightBitFrame = 0;
+  slashDelay = 0;
+  invulnTimer = 0;
+  bankTimer = 0;
+  flashAlpha = 255;
+  blinkAlpha = 255;
+  bulletCancel = 0;
+  slashSide = 1;
+  comboStep = 0;
+  leftQueued = rightQueued = 0;
+  slashCooldown = 0;
   power = 0;
   trance = 0;
+  tranceTimer = 0;
   chainGauge = 0;
   slashEnergy = 120;
-  invulnTimer = 100;
+  ComputeMoveTable();
+  charging = 0;
+  clearState = 0;
+  exhausted = 0;
+  exhaustTimer = 0;
+  gaugeRects[3] = MakeRect(0, 75, 15, 90);
+  SetBodyRect();
+  if (noLivesLeft) {  // a continue: a fresh stock
+    bombs = playStyle == 1 ? 4 : 3;
+    lives = 3;
+    invulnTimer = 100;
+  }
+  noLivesLeft = 0;
 }
-void Player::Update() {}
-void Player::Draw() {}
+
+void Player::ComputeMoveTable() {
+  static constexpr float kX[8] = {4, 3, 0, -3, -4, -3, 0, 3};
+  static constexpr float kY[8] = {0, 3, 4, 3, 0, -3, -4, -3};
+  const float f = trance ? 2.0f : 1.0f;  // Trance doubles every step
+  for (int i = 0; i < 8; ++i) {
+    moveTable[i] = kX[i] * f;
+    moveTable[8 + i] = kY[i] * f;
+  }
+}
+
+void Player::SetBodyRect() {
+  const int32_t x = static_cast<int32_t>(frameX), y = static_cast<int32_t>(frameY);
+  sheet.bodyRect = MakeRect(x, y, x + 64, y + 64);
+}
+
+void Player::Update() {
+  UpdateJet();
+  if (game_.readyScene.active) return;
+  KeySound& ks = game_.keySound;
+  if (clearState > 0 && !game_.resultScene.tallyActive && ks.musicVolume > -3000) {
+    ks.musicVolume -= 20;
+    ks.ApplyMusicVolume();
+  }
+  Vector2& pos = body.pos;
+  if (clearState == 1) {  // steer to the exit point
+    if (pos.x > 294.0f) {
+      pos.x -= 2.0f;
+      frameX = 0;
+    } else if (pos.x >= 286.0f) {
+      frameX = 64;
+    } else {
+      pos.x += 2.0f;
+      frameX = 128;
+    }
+    if (pos.y > 210.0f)
+      pos.y -= 2.0f;
+    else if (pos.y < 206.0f)
+      pos.y += 2.0f;
+    if (pos.x >= 286.0f && pos.x <= 294.0f && pos.y >= 206.0f && pos.y <= 210.0f) clearState = 2;
+    SetBodyRect();
+  }
+  if (clearState == 2) {  // off the top of the frame
+    pos.y -= 6.0f;
+    frameX = 64;
+    SetBodyRect();
+  }
+  if (clearState == 0) {
+    if (body.alive) {
+      Move();
+      BombStep();
+      SlashStep();
+    } else if (body.exploding) {
+      game_.burstEffects.UpdatePlayerBurst(body);
+    }
+    PowerStep();
+    ChainGaugeStep();
+    ChargeStep();
+  }
+}
+
+void Player::Step(Direction d) {
+  body.pos.x += moveTable[d];
+  body.pos.y += moveTable[8 + d];
+}
+
+void Player::Move() {
+  KeySound& ks = game_.keySound;
+  ks.PollKeyboard();
+  ks.PollJoystick();
+  const bool right = ks.HeldRight(), left = ks.HeldLeft(), down = ks.HeldDown(), up = ks.HeldUp();
+  if (!right) {
+    frameX = 64;
+  } else {
+    if (comboStep == 0) slashSide = 0;
+    if (down)
+      Step(DownRight);
+    else if (!up)
+      Step(Right);
+    // Banking: from the left frame the ship levels out for a while before it leans right.
+    if (frameX == 0) {
+      bankTimer = 10;
+      frameX = 64;
+    } else if (bankTimer < 1) {
+      frameX = 128;
+    } else {
+      --bankTimer;
+    }
+  }
+  if (left) {
+    if (comboStep == 0) slashSide = 1;
+    if (up)
+      Step(UpLeft);
+    else if (!down)
+      Step(Left);
+    if (frameX == 128) {
+      bankTimer = 10;
+      frameX = 64;
+    } else if (bankTimer < 1) {
+      frameX = 0;
+    } else {
+      --bankTimer;
+    }
+  }
+  if (down) {
+    if (left) {
+      slashSide = 1;
+      Step(DownLeft);
+    } else if (!right) {
+      Step(Down);
+    }
+  }
+  if (up) {
+    if (right) {
+      slashSide = 0;
+      Step(UpRight);
+    } else if (!left) {
+      Step(Up);
+    }
+  }
+  const int32_t x = static_cast<int32_t>(frameX) + (trance ? 192 : 0), y = static_cast<int32_t>(frameY);
+  sheet.bodyRect = MakeRect(x, y, x + 64, y + 64);  // the Trance frames sit to the right
+  if (clearState == 0) {
+    if (body.pos.y < 0.0f) body.pos.y = 0.0f;
+    if (body.pos.y > 415.0f) body.pos.y = 415.0f;
+    if (body.pos.x < 120.0f) body.pos.x = 120.0f;
+    if (body.pos.x > 465.0f) body.pos.x = 465.0f;
+  }
+}
+
+void Player::UpdateJet() {
+  if (jetTimer < 5) {
+    ++jetTimer;
+  } else {
+    jetTimer = 0;
+    if (++jetFrame > 2) jetFrame = 0;
+  }
+  int32_t row = 220;
+  if (!game_.readyScene.active && clearState == 0) {
+    KeySound& ks = game_.keySound;
+    ks.PollKeyboard();
+    ks.PollJoystick();
+    const bool down = ks.HeldDown();
+    if (ks.HeldRight())
+      row = down ? 476 : 284;
+    else if (ks.HeldLeft())
+      row = down ? 540 : 348;
+    else
+      row = down ? 412 : 220;
+  }
+  const int32_t x0 = shipType == 0 ? 192 : 0;
+  for (int k = 0; k < 3; ++k) jetRects[k] = MakeRect(x0 + 64 * k, row, x0 + 64 * k + 64, row + 64);
+}
+
+void Player::Draw() {
+  if (!body.alive) {
+    if (body.exploding) game_.burstEffects.DrawPlayerBurst(body);
+    return;
+  }
+  if (invulnTimer > 0) {  // blink every other frame
+    --invulnTimer;
+    blinkAlpha = blinkAlpha == 255 ? 0 : 255;
+  } else {
+    blinkAlpha = 255;
+  }
+  const uint32_t color = ARGB(blinkAlpha, 255, 255, 255);
+  const Vector2 one(1, 1), center(32, 32);
+  DrawSprite(game_, sheet.texture, sheet.bodyRect, &one, &center, 0.0f, body.pos, color);
+  DrawSprite(game_, sheet.texture, jetRects[jetFrame], &one, &center, 0.0f, body.pos, color);
+  // Both options cover the ship and 64 pixels above it.
+  const Texture bits = shipType == 1 ? bitTexture : bit2Texture;
+  const Vector2 at(body.pos.x - 32.0f, body.pos.y - 64.0f);
+  DrawSprite(game_, bits, bitFrames[leftBitFrame], &one, &center, 0.0f, at, color);
+  DrawSprite(game_, bits, bitFrames[13 + rightBitFrame], &one, &center, 0.0f, at, color);
+  DrawBombFlash();
+}
+
+// ---- weapons: shots, slash and bomb come with the weapons
+
+void Player::UpdateShots() {}
+void Player::DrawShots() {}
+void Player::BombStep() {}
+void Player::SlashStep() {}
+
+void Player::DrawBombFlash() {
+  if (!bulletCancel) return;
+  const Vector2 scale(4, 8);  // a veil over the whole play field
+  DrawSprite(game_, sheet.texture, MakeRect(20, 140, 120, 212), &scale, nullptr, 0.0f, Vector2(120, 0),
+             ARGB(flashAlpha, 255, 255, 255));
+}
+
+// ---- power, chain and charge come with the gauges
+
+void Player::PowerStep() {}
+void Player::ChainGaugeStep() {}
+void Player::ChargeStep() {}
 void Player::DrawHud() {}
 
 int32_t Player::ShotsInFlight() const {

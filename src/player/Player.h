@@ -8,10 +8,10 @@ class Game;
 // The player's ship, its two sword options, shots, bomb and gauges.
 class Player {
  public:
-  explicit Player(Game& game) : game_(game) {}
+  explicit Player(Game& game) : game_(game) { body.alive = 1; }
 
   ActorSheet sheet{};
-  float moveTable[16]{};
+  float moveTable[16]{};  // eight x steps, then eight y steps: right, down-right, down, ... up-right
   Texture bitTexture, bit2Texture;
   uint8_t shipType = 0;
   uint8_t playStyle = 0;
@@ -43,7 +43,7 @@ class Player {
   int32_t bombs = 0;
   int32_t lives = 0;
   uint8_t charging = 0;
-  int32_t clearState = 0;
+  int32_t clearState = 0;  // 0 playing, 1 steering to the exit point, 2 flying off upward
   uint8_t exhausted = 0;
   int32_t exhaustTimer = 0;
   uint8_t noLivesLeft = 0;
@@ -51,17 +51,36 @@ class Player {
   RECT jetRects[3]{};
   int32_t jetTimer = 0;
 
+  // Directions in moveTable order.
+  enum Direction { Right, DownRight, Down, DownLeft, Left, UpLeft, Up, UpRight };
+
   void Load();
   void Release();
   void NewGame();
   void Reset();
+  void ComputeMoveTable();
   void Update();
+  void Move();
+  void UpdateJet();
   void Draw();
+
+  // Weapons: shots, slash and bomb.
+  void UpdateShots();
+  void DrawShots();
+  void BombStep();
+  void SlashStep();
+  void DrawBombFlash();
+  // Power, chain and charge, and their gauges on the play field.
+  void PowerStep();
+  void ChainGaugeStep();
+  void ChargeStep();
   void DrawHud();
 
   // Shots in flight, for the frame trace.
   int32_t ShotsInFlight() const;
 
  private:
+  void Step(Direction d);
+  void SetBodyRect();
   Game& game_;
 };
