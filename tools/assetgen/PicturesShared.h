@@ -16,3 +16,24 @@ void DrawBullet(cairo_t* cr, double cx, double cy, art::Col c, int style);
 void DrawRivalShip(cairo_t* cr, double cx, double cy, double scale, int ship, int bank);
 
 }  // namespace pics
+
+namespace pics {
+
+// The game's names, shared by every picture that prints them.
+inline const char* const kShipNames[2] = {"LANCER", "TEMPEST"};
+inline const char* const kStyleNames[2] = {"BOMB TYPE", "TRANCE TYPE"};
+inline const char* const kStageNames[5] = {"AZURE STRAIT", "RUST CANYON", "IRON CITADEL", "ORBITAL RING",
+                                           "THE CORE"};
+
+// Text looks used across the screens.
+art::TextStyle Caption(art::Col top, art::Col bottom);   // bold sans, dark outline
+art::TextStyle Display(art::Col top, art::Col bottom);   // heavy title lettering with a glow
+art::TextStyle Small(art::Col c);                        // plain small print
+// A dark panel with a bright rim (never black inside).
+void Panel(cairo_t* cr, double x, double y, double w, double h, art::Col rim, double radius = 4);
+// A helmeted pilot: bust when `full` is false, standing figure otherwise. style 0/1.
+void DrawPilot(cairo_t* cr, double x, double y, double w, double h, int style, bool full);
+// A stage emblem for stage 1..5 in the given box.
+void DrawStageEmblem(cairo_t* cr, double x, double y, double w, double h, int stage);
+
+}  // namespace pics

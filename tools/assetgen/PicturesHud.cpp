@@ -1,0 +1,435 @@
+// Overlays of the play field and the side panel: banners, gauges, score, tally, continue, game over.
+#include <cmath>
+#include <cstdio>
+
+#include "PictureArt.h"
+#include "PicturesShared.h"
+
+namespace pics {
+namespace {
+
+using art::Col;
+using art::Hex;
+
+const Col kCyan = Hex(0x50E0FF), kAmber = Hex(0xFFB040), kRed = Hex(0xFF3840), kPale = Hex(0xE8F0FF);
+
+// Digits 0-9 in cells `cellW` apart, each centred in the left `inkW` px of its cell.
+void DigitStrip(cairo_t* cr, double x, double y, double cellW, double h, double inkW, art::TextStyle st) {
+  st.family = "DejaVu Sans Mono";
+  st.pad = 0.5;
+  for (int d = 0; d < 10; ++d) art::Text(cr, x + cellW * d, y, inkW, h, std::to_string(d), st);
+}
+
+void Bomb(cairo_t* cr, double cx, double cy, double r) {
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.35, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.8, 0.6);
+  cairo_pattern_add_color_stop_rgb(g, 0.5, 0.85, 0.25, 0.15);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.3, 0.06, 0.06);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, Hex(0x0C0A12));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  art::FillRect(cr, cx - r * 0.3, cy - r * 1.25, r * 0.6, r * 0.4, Hex(0x8C8C9C));
+  art::GlowDot(cr, cx + r * 0.3, cy - r * 1.4, r * 0.45, Hex(0xFFE080));
+}
+
+void Times(cairo_t* cr, double x, double y, double s, Col c) {
+  art::TextStyle st = Caption(c, art::Shade(c, 0.7));
+  art::Text(cr, x, y, s, s, "\xC3\x97", st);  // ×
+}
+
+// Brushed-metal frame fill for the side columns.
+void MetalColumn(cairo_t* cr, double x, double w, double h, bool leftSide) {
+  cairo_pattern_t* g = art::HGrad(x, x + w, Hex(0x1C2234), Hex(0x2A3148));
+  cairo_pattern_add_color_stop_rgb(g, 0.5, 0.15, 0.18, 0.27);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, x, 0, w, h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (int y = 0; y < h; y += 4) art::FillRect(cr, x, y, w, 1, Hex(0x20263A, 0.6));
+  // bright inner rim toward the play field
+  const double rimX = leftSide ? x + w - 6 : x;
+  art::FillRect(cr, rimX, 0, 6, h, Hex(0x3C4868));
+  art::FillRect(cr, leftSide ? rimX + 4 : rimX, 0, 2, h, kCyan);
+}
+
+void Socket(cairo_t* cr, double x, double y, double w, double h) {
+  art::RoundRect(cr, x - 2, y - 2, w + 4, h + 4, 3);
+  art::Set(cr, Hex(0x0E1220));
+  cairo_fill_preserve(cr);
+  art::Set(cr, Hex(0x56648C));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void DrawReady(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  art::Text(cr, p.At("ready").rect, "READY", Display(Hex(0xFFFFFF), kCyan));
+  art::Text(cr, p.At("stage").rect, "STAGE", Caption(Hex(0xFFFFFF), Hex(0x90D8FF)));
+  const Rect bar = p.At("bar").rect;
+  cairo_pattern_t* g = art::HGrad(bar.l, bar.r, Hex(0x2080FF), Hex(0x50E0FF, 0.0));
+  cairo_pattern_add_color_stop_rgba(g, 0.1, 0.4, 0.9, 1, 1);
+  art::RoundRect(cr, bar.l, bar.t + 3, bar.w(), 4, 2);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  art::FillRect(cr, bar.l, bar.t + 1, 30, 8, kPale);
+  for (int n = 1; n <= 4; ++n)
+    art::Text(cr, p.At("number" + std::to_string(n)).rect, std::to_string(n), Display(Hex(0xFFFFFF), kAmber));
+  const Rect five = p.At("number5").rect;
+  art::Text(cr, five.l, five.t, 30, 40, "5", Display(Hex(0xFFFFFF), kRed));
+  art::Text(cr, five.l + 28, five.t + 8, 52, 24, "FINAL", Caption(Hex(0xFFE0E0), kRed));
+  for (int s = 1; s <= 5; ++s) {
+    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xB0C8FF));
+    st.align = 0;
+    st.tracking = 1;
+    art::Text(cr, p.At("name" + std::to_string(s)).rect, kStageNames[s - 1], st);
+  }
+  // the shutter: constant down each column (the game stretches it 26 times), rims at both sides
+  const Rect sh = p.At("shutter").rect;
+  g = art::HGrad(sh.l, sh.r, Hex(0x3A4460), Hex(0x3A4460));
+  cairo_pattern_add_color_stop_rgb(g, 0.02, 0.55, 0.62, 0.78);
+  cairo_pattern_add_color_stop_rgb(g, 0.05, 0.16, 0.19, 0.28);
+  cairo_pattern_add_color_stop_rgb(g, 0.5, 0.22, 0.26, 0.36);
+  cairo_pattern_add_color_stop_rgb(g, 0.95, 0.16, 0.19, 0.28);
+  cairo_pattern_add_color_stop_rgb(g, 0.98, 0.55, 0.62, 0.78);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, sh.l, sh.t, sh.w(), sh.h());
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (int x = sh.l + 20; x < sh.r - 15; x += 20) {
+    art::FillRect(cr, x, sh.t, 1, sh.h(), Hex(0x12161E));
+    art::FillRect(cr, x + 1, sh.t, 1, sh.h(), Hex(0x56607A));
+  }
+}
+
+void DrawSideFrame(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  MetalColumn(cr, 0, 120, 480, true);
+  MetalColumn(cr, 520, 120, 480, false);
+  // left column slots
+  Socket(cr, 10, 3, 100, 30);
+  Socket(cr, 9, 40, 100, 120);
+  art::TextStyle lab = Caption(Hex(0xFFFFFF), Hex(0x9CC8FF));
+  lab.align = 0;
+  art::Text(cr, 8, 222, 104, 20, "TOTAL CHAIN", lab);
+  Socket(cr, 40, 244, 62, 25);
+  art::Text(cr, 8, 272, 104, 20, "MAX CHAIN", lab);
+  Socket(cr, 40, 294, 62, 25);
+  Bomb(cr, 26, 363, 11);
+  Times(cr, 44, 350, 22, kPale);
+  Socket(cr, 69, 346, 20, 30);
+  Socket(cr, 10, 410, 30, 35);
+  Times(cr, 44, 415, 22, kPale);
+  Socket(cr, 69, 411, 20, 30);
+  // right column slots
+  Socket(cr, 530, 3, 100, 30);
+  Socket(cr, 530, 40, 100, 120);
+  art::TextStyle r = lab;
+  art::Text(cr, 540, 176, 100, 20, "STAGE", r);
+  Socket(cr, 540, 200, 100, 130);
+  art::Text(cr, 536, 337, 100, 18, "STATUS", r);
+  for (int i = 0; i < 4; ++i) Socket(cr, 536, 357 + 25 * i, 100, 25);
+  art::Text(cr, 8, 456, 104, 18, "VORTELLA", Caption(Hex(0x6C7CA0), Hex(0x485470)));
+}
+
+void DrawSide(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  for (int i = 0; i < 2; ++i) {
+    Rect c = p.At("styleLabel" + std::to_string(i)).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), i ? Hex(0xA070FF) : Hex(0xFF7040), 3);
+    art::Text(cr, c, kStyleNames[i], Caption(Hex(0xFFFFFF), i ? Hex(0xD0B8FF) : Hex(0xFFC0A0)));
+    c = p.At("shipLabel" + std::to_string(i)).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), i ? kAmber : kCyan, 3);
+    art::Text(cr, c, kShipNames[i], Caption(Hex(0xFFFFFF), i ? Hex(0xFFD8A0) : Hex(0xB0F0FF)));
+    c = p.At("shipIcon" + std::to_string(i)).rect;
+    DrawPlayerShip(cr, c.l + 15, c.t + 18, 0.5, i, 0, false);
+    c = p.At("stylePicture" + std::to_string(i)).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), i ? Hex(0xA070FF) : Hex(0xFF7040), 4);
+    DrawPilot(cr, c.l + 3, c.t + 3, c.w() - 6, c.h() - 6, i, false);
+    c = p.At("shipPicture" + std::to_string(i)).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), i ? kAmber : kCyan, 4);
+    DrawPlayerShip(cr, c.l + 50, c.t + 58, 1.35, i, 0, false);
+  }
+  const char* lamps[4] = {"OVERHEAT", "CHARGE", "TRANCE", "CHAIN"};
+  const Col lampCol[4] = {kRed, kAmber, Hex(0xFF60E0), kCyan};
+  for (int i = 0; i < 4; ++i) {
+    const Rect c = p.At("lamp" + std::to_string(i)).rect;
+    art::RoundRect(cr, c.l + 1, c.t + 1, c.w() - 2, c.h() - 2, 4);
+    cairo_pattern_t* g = art::VGrad(c.t, c.b, art::Mix(lampCol[i], Hex(0xFFFFFF), 0.35), art::Shade(lampCol[i], 0.45));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, Hex(0xFFFFFF, 0.8));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    art::Text(cr, c, lamps[i], Caption(Hex(0xFFFFFF), Hex(0xFFFFFF)));
+  }
+  {
+    const Rect c = p.At("chainCaption").rect;
+    art::TextStyle st = Display(Hex(0xFFFFFF), Hex(0xFF9040));
+    st.align = 0;
+    art::Text(cr, c.l + 20, c.t + 4, 80, 32, "CHAIN", st);
+  }
+  {
+    const Rect c = p.At("chainBackdrop").rect;  // behind digits at backdrop x 40-100, y 20-45
+    art::RoundRect(cr, c.l + 30, c.t + 14, 160, 36, 10);
+    cairo_pattern_t* g = art::HGrad(c.l + 30, c.r - 10, Hex(0x301020), Hex(0x402040));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, Hex(0xFF7040));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    art::FillRect(cr, c.l + 40, c.t + 50, 140, 2, Hex(0xFFB060));
+    art::Text(cr, c.l + 30, c.t, 100, 14, "DETONATION", Small(Hex(0xFFC8A0)));
+  }
+  DigitStrip(cr, 0, 190, 20, 30, 20, Caption(Hex(0xFFFFFF), Hex(0xA8D8FF)));
+  DigitStrip(cr, 0, 240, 20, 25, 20, Caption(Hex(0xFFF0C0), Hex(0xFFA040)));
+  for (int s = 1; s <= 5; ++s) {
+    const Rect c = p.At("stagePicture" + std::to_string(s)).rect;
+    DrawStageEmblem(cr, c.l, c.t, c.w(), c.h(), s);
+  }
+  {  // slash bar: label x 0-52, slot x 52-172, cap
+    const Rect f = p.At("slashFrame").rect;
+    art::RoundRect(cr, f.l + 1, f.t + 5, 188, 20, 4);
+    art::Set(cr, Hex(0x141A2C));
+    cairo_fill_preserve(cr);
+    art::Set(cr, Hex(0x8090B8));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    art::FillRect(cr, f.l + 52, f.t + 8, 120, 14, Hex(0x080A14));
+    art::FillRect(cr, f.l + 174, f.t + 8, 12, 14, Hex(0x5A6888));
+    art::Text(cr, f.l + 2, f.t + 5, 50, 20, "SLASH", Caption(Hex(0xFFFFFF), Hex(0x9CB0D8)));
+    const Col fills[2] = {kCyan, kAmber};
+    for (int i = 0; i < 2; ++i) {
+      const Rect c = p.At("slashFill" + std::to_string(i)).rect;
+      art::RoundRect(cr, c.l + 1, c.t + 5, 188, 20, 4);
+      art::Set(cr, Hex(0x182038));
+      cairo_fill(cr);
+      art::Text(cr, c.l + 2, c.t + 5, 50, 20, "SLASH", Caption(Hex(0xFFFFFF), fills[i]));
+      cairo_pattern_t* g = art::VGrad(c.t + 8, c.t + 22, art::Mix(fills[i], Hex(0xFFFFFF), 0.6), art::Shade(fills[i], 0.55));
+      cairo_set_source(cr, g);
+      cairo_rectangle(cr, c.l + 52, c.t + 8, 136, 14);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+      for (int x = c.l + 60; x < c.l + 188; x += 10) art::FillRect(cr, x, c.t + 8, 1, 14, art::Shade(fills[i], 0.4));
+    }
+  }
+}
+
+void DrawBossName(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  const Rect band = p.At("band").rect;  // rows 5-14 and 70-79 stay black for the running dots
+  art::FillRect(cr, band.l, band.t, band.w(), 4, kRed);
+  art::FillRect(cr, band.l, band.b - 4, band.w(), 4, kRed);
+  cairo_save(cr);
+  cairo_rectangle(cr, band.l, band.t + 16, band.w(), 53);
+  cairo_clip(cr);
+  art::FillRect(cr, band.l, band.t + 16, band.w(), 53, Hex(0x2A0608));
+  for (int x = -60; x < band.w() + 60; x += 28) {
+    cairo_move_to(cr, band.l + x, band.t + 16);
+    cairo_line_to(cr, band.l + x + 14, band.t + 16);
+    cairo_line_to(cr, band.l + x + 14 - 53, band.t + 69);
+    cairo_line_to(cr, band.l + x - 53, band.t + 69);
+    cairo_close_path(cr);
+  }
+  art::Set(cr, Hex(0x5A1010));
+  cairo_fill(cr);
+  art::FillRect(cr, band.l, band.t + 16, band.w(), 2, Hex(0xFF6050));
+  art::FillRect(cr, band.l, band.t + 67, band.w(), 2, Hex(0xFF6050));
+  cairo_restore(cr);
+  art::TextStyle warn = Display(Hex(0xFFFFFF), Hex(0xFF2830));
+  warn.tracking = 4;
+  art::Text(cr, p.At("warning").rect, "WARNING", warn);
+  art::Text(cr, p.At("approaching").rect, "APPROACHING", Caption(Hex(0xFFE8E0), Hex(0xFF8070)));
+  art::SolidBlock(cr, p.At("dot").rect, Hex(0xFF5040), 2);
+  const char* names[6] = {"name1", "name2", "name3", "name4ship0", "name4ship1", "name5"};
+  const char* texts[6] = {"GRAND TRIDENT", "BRASS COLOSSUS", "SERAPH LANCE", "RIVAL TEMPEST", "RIVAL LANCER",
+                          "VORTEX HEART"};
+  for (int i = 0; i < 6; ++i) {
+    Rect c = p.At(names[i]).rect;
+    if (i == 3) c.r = c.l + 320;  // drawn 15 px right of the others: keep the lettering left
+    art::Text(cr, c, texts[i], Display(Hex(0xFFF4E0), Hex(0xFF5030)));
+  }
+}
+
+void DrawContinue(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  const Rect t = p.At("title").rect;
+  art::Text(cr, t.l, t.t + 10, 400, 90, "CONTINUE?", Display(Hex(0xFFFFFF), kCyan));
+  const Rect bar = p.At("cursorBar").rect;
+  cairo_pattern_t* g = art::HGrad(bar.l, bar.r, Hex(0x2060C0), Hex(0x102040));
+  art::RoundRect(cr, bar.l + 1, bar.t + 2, bar.w() - 2, bar.h() - 4, 8);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, kCyan);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  art::Text(cr, p.At("yes").rect, "YES", Caption(Hex(0xFFFFFF), Hex(0xA0F0FF)));
+  art::Text(cr, p.At("no").rect, "NO", Caption(Hex(0xFFFFFF), Hex(0xFFB0A0)));
+  const Rect pic = p.At("picture").rect;
+  Panel(cr, pic.l, pic.t, pic.w(), pic.h(), Hex(0xFF7040), 8);
+  DrawPilot(cr, pic.l + 20, pic.t + 20, 240, 220, 0, false);
+  art::Text(cr, pic.l + 10, pic.b - 56, pic.w() - 20, 36, "DON'T GIVE UP!", Caption(Hex(0xFFFFFF), Hex(0xFFB080)));
+}
+
+void DrawGameOver(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  art::TextStyle st = Display(Hex(0xFFFFFF), Hex(0xFF3040));
+  st.tracking = 6;
+  art::Text(cr, 60, 180, 520, 100, "GAME OVER", st);
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_pattern_t* g = art::HGrad(320 - 260, 320 + 260, Hex(0xFF3040, 0.0), Hex(0xFF3040, 0.0));
+    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.3, 0.3, 1);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 60, 240 + s * 62, 520, 3);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  art::TextStyle sub = Caption(Hex(0xC8D0E8), Hex(0x8890B0));
+  sub.bold = false;
+  art::Text(cr, 170, 320, 300, 24, "PRESS ENTER", sub);
+}
+
+void DrawGauge(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  {  // power gauge: caption at the left, pips at x 35-131, y 9-24
+    Rect c = p.At("powerFrame").rect;
+    art::RoundRect(cr, c.l + 1, c.t + 6, 136, 18, 4);
+    art::Set(cr, Hex(0x8CA0D0));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    art::Text(cr, c.l + 1, c.t, 34, 12, "POWER", Caption(Hex(0xFFFFFF), Hex(0xFFC060)));
+    for (int k = 0; k < 11; ++k) art::FillRect(cr, c.l + 37 + 9 * k, c.t + 21, 5, 1.5, Hex(0x5C6C90));
+    c = p.At("powerBacking1").rect;
+    art::RoundRect(cr, c.l + 1, c.t + 6, 136, 18, 4);
+    art::Set(cr, Hex(0x1C2440));
+    cairo_fill(cr);
+    c = p.At("powerBacking2").rect;
+    art::RoundRect(cr, c.l + 2, c.t + 7, 134, 16, 4);
+    cairo_pattern_t* g = art::VGrad(c.t + 7, c.t + 23, Hex(0x4060A0), Hex(0x182038));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  for (int tr = 0; tr < 2; ++tr) {
+    const Rect c = p.At(tr ? "pipTrance" : "pip").rect;
+    const Col col = tr ? Hex(0xFF60E0) : Hex(0xFFB030);
+    art::RoundRect(cr, c.l + 1, c.t + 1, 7, 13, 2);
+    cairo_pattern_t* g = art::VGrad(c.t + 1, c.t + 14, art::Mix(col, Hex(0xFFFFFF), 0.6), art::Shade(col, 0.5));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, Hex(0x0C0A12));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  {  // chain gauge: the frame's slot is in its rows 1-4, the bars' fill in their rows 6-9
+    const Rect f = p.At("chainFrame").rect;
+    art::FillRect(cr, f.l, f.t, f.w(), 1, Hex(0xC0D0F0));
+    art::FillRect(cr, f.l, f.t + 5, f.w(), 1, Hex(0xC0D0F0));
+    art::FillRect(cr, f.l, f.t, 1, 6, Hex(0xC0D0F0));
+    art::FillRect(cr, f.r - 1, f.t, 1, 6, Hex(0xC0D0F0));
+    const Rect b = p.At("chainBar").rect;
+    cairo_pattern_t* g = art::HGrad(b.l, b.r, Hex(0xFF3020), Hex(0xFFF060));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, b.l, b.t + 6, b.w(), 4);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    const Rect gl = p.At("chainGlow").rect;
+    art::FillRect(cr, gl.l, gl.t + 4, gl.w(), 6, Hex(0xFFA040));
+  }
+  {  // boss gauge: caption row, slot x 20-360 in rows 22-40, end cap; row 179 stays black
+    const Rect f = p.At("bossFrame").rect;
+    art::Text(cr, f.l + 18, f.t, 80, 18, "BOSS", Caption(Hex(0xFFFFFF), kRed));
+    art::RoundRect(cr, f.l + 18, f.t + 20, 344, 22, 3);
+    art::Set(cr, Hex(0x200A10));
+    cairo_fill_preserve(cr);
+    art::Set(cr, Hex(0xD0A0A8));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    art::RoundRect(cr, f.l + 362, f.t + 18, 16, 26, 3);
+    art::Set(cr, Hex(0x90606C));
+    cairo_fill(cr);
+    const Rect b = p.At("bossBar").rect;  // same screen spot, one row lower in the sheet
+    const double top = b.t - 1 + 22, h = 18;
+    cairo_pattern_t* g = art::VGrad(top, top + h, Hex(0xFFB0A0), Hex(0xA01018));
+    cairo_pattern_add_color_stop_rgb(g, 0.4, 1.0, 0.25, 0.2);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, b.l + 20, top, 340, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    for (int x = b.l + 40; x < b.r; x += 20) art::FillRect(cr, x, top, 1, h, Hex(0x701018));
+    art::RoundRect(cr, b.l + 2, top - 4, 16, h + 8, 4);  // the empty-gauge cap
+    art::Set(cr, Hex(0xFF6050));
+    cairo_fill(cr);
+  }
+}
+
+void DrawScore(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  const Rect o = p.At("ornament").rect;  // its top 10 rows are off screen
+  art::Text(cr, o.l, o.t + 12, o.w(), 20, "SCORE", Caption(Hex(0xFFFFFF), kCyan));
+  art::FillRect(cr, o.l + 6, o.t + 34, o.w() - 12, 2, kCyan);
+  const Rect b = p.At("scoreBox").rect;  // digits sit at box x 33-113, y 4-20
+  art::RoundRect(cr, b.l + 28, b.t + 1, 90, 22, 4);
+  art::Set(cr, Hex(0x101830));
+  cairo_fill_preserve(cr);
+  art::Set(cr, Hex(0x5078B0));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  art::FillRect(cr, b.l + 28, b.t + 25, 120, 2, Hex(0x50E0FF));
+  art::TextStyle d = Caption(Hex(0xFFFFFF), Hex(0xB0E8FF));
+  d.outlineWidth = 1;
+  d.bold = true;
+  DigitStrip(cr, 0, 50, 16, 16, 10, d);
+  art::Text(cr, p.At("chainCaption").rect, "CHAIN", Caption(Hex(0xFFFFFF), Hex(0xFF9040)));
+  art::Text(cr, p.At("pause").rect, "PAUSE", Caption(Hex(0xFFFFFF), kCyan));
+  art::SolidBlock(cr, p.At("curtain").rect, Hex(0x182038), 3);
+}
+
+void DrawResult(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  {
+    const Rect b = p.At("backdrop").rect;
+    cairo_pattern_t* g = art::VGrad(b.t, b.b, Hex(0x1C2A4C), Hex(0x0E1428));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, b.l, b.t, b.w(), b.h());
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    art::FillRect(cr, b.l, b.t, b.w(), 1, Hex(0x4C6CA8));
+    art::FillRect(cr, b.l, b.b - 1, b.w(), 1, Hex(0x141C34));
+  }
+  const Rect t = p.At("title").rect;
+  art::Text(cr, t.l, t.t, 410, 60, "STAGE CLEAR", Display(Hex(0xFFFFFF), kCyan));
+  struct Row { const char* cell; const char* label; };
+  const Row rows[3] = {{"bombRow", "BOMB BONUS"}, {"lifeRow", "LIFE BONUS"}, {"chainRow", "CHAIN BONUS"}};
+  for (int i = 0; i < 3; ++i) {
+    const Rect r = p.At(rows[i].cell).rect;
+    if (i == 0) Bomb(cr, r.l + 18, r.t + 18, 11);
+    if (i < 2) Times(cr, r.l + 34, r.t + 5, 20, kPale);
+    if (i == 2) art::Text(cr, r.l + 2, r.t + 10, 50, 24, "TOTAL", Small(Hex(0xC0D0F0)));
+    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0x90C8FF));
+    st.align = 0;
+    art::Text(cr, r.l + 4, r.t + 46, 180, 22, rows[i].label, st);
+    cairo_pattern_t* g = art::HGrad(r.l, r.r, Hex(0x50E0FF), Hex(0x50E0FF, 0.0));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, r.l + 4, r.t + 67, r.w() - 8, 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  art::Text(cr, p.At("total").rect, "TOTAL", Display(Hex(0xFFFFFF), kAmber));
+  const Rect f = p.At("totalFrame").rect;  // digits at x 60-345, y 40-70
+  Panel(cr, f.l + 40, f.t + 30, 320, 50, kAmber, 8);
+  DigitStrip(cr, 0, 370, 40, 30, 27, Display(Hex(0xFFFFFF), kAmber));
+  DigitStrip(cr, 0, 400, 20, 30, 20, Caption(Hex(0xFFFFFF), Hex(0xA8D8FF)));
+}
+
+}  // namespace pics

@@ -1,0 +1,407 @@
+// Front-end and records screens: logo, title, select, ranking, name entry, characters, staff roll.
+#include <cmath>
+
+#include "PictureArt.h"
+#include "PicturesShared.h"
+
+namespace pics {
+namespace {
+
+using art::Col;
+using art::Hex;
+
+const Col kCyan = Hex(0x50E0FF), kAmber = Hex(0xFFB040), kViolet = Hex(0xA070FF);
+
+void Starfield(cairo_t* cr, int w, int h, uint32_t seed, int count) {
+  art::Rng rng(seed);
+  for (int i = 0; i < count; ++i) {
+    double x = rng.U(0, w), y = rng.U(0, h), b = rng.U(0.3, 1.0), r = rng.U(0.5, 1.4);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    art::Set(cr, art::Col{0.7 * b + 0.1, 0.75 * b + 0.1, b, 1});
+    cairo_fill(cr);
+  }
+}
+
+void Nebula(cairo_t* cr, int w, int h, Col c1, Col c2) {
+  cairo_pattern_t* g = art::VGrad(0, h, Hex(0x04040E), Hex(0x0A0618));
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  art::GlowDot(cr, w * 0.25, h * 0.3, w * 0.45, art::Alpha(c1, 0.35));
+  art::GlowDot(cr, w * 0.8, h * 0.7, w * 0.4, art::Alpha(c2, 0.3));
+}
+
+// The title lettering.
+void Logo(cairo_t* cr, double x, double y, double w, double h) {
+  art::TextStyle st = Display(Hex(0xFFFFFF), Hex(0x40A8FF));
+  st.tracking = 8;
+  st.glow = Hex(0x2080FF, 0.9);
+  st.glowWidth = 6;
+  st.outlineWidth = 3;
+  art::Text(cr, x, y, w, h, "VORTELLA", st);
+}
+
+}  // namespace
+
+void DrawRogo(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  art::FillRect(cr, 0, 0, 640, 480, Hex(0x000000));
+  // studio mark inside x 130-500, y 200-300
+  cairo_arc(cr, 175, 250, 34, 0, 2 * M_PI);
+  cairo_set_line_width(cr, 6);
+  art::Set(cr, kCyan);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, 175, 250, 22 - i * 7, i * 1.2, i * 1.2 + 4.2);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xA0C8FF));
+  st.align = 0;
+  st.tracking = 3;
+  art::Text(cr, 222, 218, 270, 40, "NORTHWIND", st);
+  art::TextStyle sub = Small(Hex(0x90A8D0));
+  sub.tracking = 5;
+  art::Text(cr, 224, 258, 260, 20, "SOFTWORKS", sub);
+  art::FillRect(cr, 222, 284, 270, 2, kCyan);
+}
+
+void DrawTitle(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  art::TextStyle prompt = Caption(Hex(0xFFFFFF), kCyan);
+  prompt.tracking = 3;
+  art::Text(cr, p.At("prompt").rect, "PUSH ENTER KEY", prompt);
+  // cursor halves: the mark at the inner end, a fading line outward
+  for (int side = 0; side < 2; ++side) {
+    const Rect c = p.At(side ? "cursorRight" : "cursorLeft").rect;
+    const double inner = side ? c.l + 2 : c.r - 2, dir = side ? 1 : -1;
+    cairo_pattern_t* g = art::HGrad(inner, inner + dir * 185, kCyan, Hex(0x1840A0));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, std::min(inner, inner + dir * 185), c.t + 9, 185, 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_move_to(cr, inner, c.t + 2);
+    cairo_line_to(cr, inner - dir * 9, c.t + 10);
+    cairo_line_to(cr, inner, c.t + 18);
+    cairo_line_to(cr, inner + dir * 3, c.t + 10);
+    cairo_close_path(cr);
+    art::Set(cr, Hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    art::Set(cr, kCyan);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  const char* items[3] = {"START", "RANKING", "EXIT"};
+  for (int i = 0; i < 3; ++i)
+    art::Text(cr, p.At("item" + std::to_string(i)).rect, items[i], Caption(Hex(0xFFFFFF), Hex(0xB0D8FF)));
+  art::SolidBlock(cr, p.At("flash").rect, Hex(0xFFFFFF), 2);
+}
+
+void DrawTitleBack(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  Nebula(cr, 640, 480, Hex(0x3040C0), Hex(0xA02080));
+  Starfield(cr, 640, 480, 5, 260);
+  // a planet's limb low on the screen
+  cairo_pattern_t* g = cairo_pattern_create_radial(320, 980, 560, 320, 980, 640);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.08, 0.2, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0.82, 0.1, 0.16, 0.36, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0.86, 0.4, 0.7, 1.0, 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.3, 0.8, 0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, 320, 980, 640, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  // the two ships climbing past the title
+  DrawPlayerShip(cr, 140, 250, 2.2, 0, 1, false);
+  DrawPlayerShip(cr, 510, 270, 1.8, 1, -1, false);
+  Logo(cr, 40, 70, 560, 130);
+  art::TextStyle sub = Caption(Hex(0xC8D8FF), Hex(0x8098D0));
+  sub.tracking = 6;
+  sub.bold = false;
+  art::Text(cr, 120, 200, 400, 24, "CHAIN BLAST SHOOTING", sub);
+  art::TextStyle copy = Small(Hex(0x8090B8));
+  copy.align = 0.5;
+  art::Text(cr, 160, 450, 320, 18, "\xC2\xA9 THE VORTELLA TEAM", copy);
+}
+
+void DrawSelectSheet(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  // scrolling side stripes that repeat every 480 rows
+  for (int side = 0; side < 2; ++side) {
+    const Rect s = p.At(side ? "stripeRight" : "stripeLeft").rect;
+    art::FillRect(cr, s.l + 4, 0, 32, 480, Hex(0x10182C));
+    const Col c = side ? kAmber : kCyan;
+    for (int y = -40; y < 520; y += 40) {
+      cairo_move_to(cr, s.l + 4, y + (side ? 20 : 0));
+      cairo_line_to(cr, s.l + 36, y + 20 - (side ? 20 : 0) + (side ? 0 : 0));
+      cairo_line_to(cr, s.l + 36, y + 30 - (side ? 20 : 0));
+      cairo_line_to(cr, s.l + 4, y + 10 + (side ? 20 : 0));
+      cairo_close_path(cr);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, s.l, 0, 40, 480);
+    cairo_clip(cr);
+    art::Set(cr, art::Shade(c, 0.55));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    art::FillRect(cr, s.l + 4, 0, 2, 480, c);
+    art::FillRect(cr, s.l + 34, 0, 2, 480, c);
+  }
+  for (int i = 0; i < 2; ++i) {
+    art::Text(cr, p.At("titleShip" + std::to_string(i)).rect, kShipNames[i], Display(Hex(0xFFFFFF), i ? kAmber : kCyan));
+    art::Text(cr, p.At("titleStyle" + std::to_string(i)).rect, kStyleNames[i],
+              Display(Hex(0xFFFFFF), i ? kViolet : Hex(0xFF7040)));
+  }
+  struct Desc { const char* cell; Col rim; const char* lines[5]; };
+  const Desc descs[4] = {
+      {"panelShip0", kCyan, {"SHOT: STRAIGHT LASER", "OPTION: TWIN SWORDS", "SLASH RECOVERY: FAST", "OVERHEAT: 200 FRAMES", "A NIMBLE INTERCEPTOR."}},
+      {"panelShip1", kAmber, {"SHOT: 3-WAY SPREAD", "OPTION: CRESCENT BLADES", "SLASH RECOVERY: SLOW", "OVERHEAT: 100 FRAMES", "COVERS THE WHOLE FIELD."}},
+      {"panelStyle0", Hex(0xFF7040), {"BOMBS: 4 PER LIFE", "TRANCE: SHORT BURSTS", "CLEARS BULLETS", "IN A FLASH.", "FOR CAREFUL PILOTS."}},
+      {"panelStyle1", kViolet, {"BOMBS: 3 PER LIFE", "TRANCE: LONG BURSTS", "STAY CHARGED AND", "CHAIN FOREVER.", "FOR DARING PILOTS."}}};
+  for (const Desc& d : descs) {
+    Rect c = p.At(d.cell).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), d.rim, 6);
+    art::TextStyle st = Small(Hex(0xE0E8FF));
+    st.maxSize = 14;
+    for (int i = 0; i < 5; ++i) art::Text(cr, c.l + 10, c.t + 12 + i * 30, c.w() - 20, 24, d.lines[i], st);
+  }
+  for (int i = 0; i < 2; ++i) {
+    Rect c = p.At("pictureShip" + std::to_string(i)).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), i ? kAmber : kCyan, 6);
+    DrawPlayerShip(cr, c.l + 90, c.t + 105, 2.4, i, 0, false);
+    c = p.At("pictureStyle" + std::to_string(i)).rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), i ? kViolet : Hex(0xFF7040), 6);
+    DrawPilot(cr, c.l + 6, c.t + 6, c.w() - 12, c.h() - 12, i, false);
+  }
+  {  // row cursor: an outline around a 180 x 210 picture, black inside
+    const Rect c = p.At("rowCursor").rect;
+    art::Set(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, c.l + 1, c.t + 1, c.w() - 2, c.h() - 2);
+    cairo_stroke(cr);
+    art::Set(cr, Hex(0xFFE040));
+    cairo_set_line_width(cr, 4);
+    for (int k = 0; k < 4; ++k) {
+      double x = k & 1 ? c.r - 2 : c.l + 2, y = k & 2 ? c.b - 2 : c.t + 2, sx = k & 1 ? -1 : 1, sy = k & 2 ? -1 : 1;
+      cairo_move_to(cr, x, y + sy * 24);
+      cairo_line_to(cr, x, y);
+      cairo_line_to(cr, x + sx * 24, y);
+    }
+    cairo_stroke(cr);
+  }
+  for (int side = 0; side < 2; ++side) {
+    const Rect c = p.At(side ? "arrowRight" : "arrowLeft").rect;
+    const double tip = side ? c.r - 2 : c.l + 2, base = side ? c.l + 4 : c.r - 4;
+    cairo_move_to(cr, tip, c.t + 15);
+    cairo_line_to(cr, base, c.t + 3);
+    cairo_line_to(cr, base, c.b - 3);
+    cairo_close_path(cr);
+    art::Set(cr, Hex(0xFFE040));
+    cairo_fill_preserve(cr);
+    art::Set(cr, Hex(0x201808));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  art::SolidBlock(cr, p.At("coverBlock").rect, Hex(0x080810), 2);
+  art::SolidBlock(cr, p.At("scanPixel").rect, Hex(0xFFFFFF), 2);
+  art::Text(cr, p.At("question").rect, "OK?", Caption(Hex(0xFFFFFF), Hex(0xFFE080)));
+  art::Text(cr, p.At("yes").rect, "YES", Caption(Hex(0xFFFFFF), Hex(0xF0F0F0)));
+  art::Text(cr, p.At("slash").rect, "/", Caption(Hex(0xE0E0E0), Hex(0xC0C0C0)));
+  art::Text(cr, p.At("no").rect, "NO", Caption(Hex(0xFFFFFF), Hex(0xF0F0F0)));
+}
+
+void DrawSelectBack(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  cairo_pattern_t* g = art::VGrad(0, 480, Hex(0x0C1430), Hex(0x080A1A));
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 0, 0, 640, 480);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  for (int x = 0; x < 640; x += 32) art::FillRect(cr, x, 0, 1, 480, Hex(0x18244A));
+  for (int y = 0; y < 480; y += 32) art::FillRect(cr, 0, y, 640, 1, Hex(0x18244A));
+  art::FillRect(cr, 70, 240, 500, 2, Hex(0x3050A0));
+  art::TextStyle st = Small(Hex(0x34406C));
+  st.align = 1;
+  art::Text(cr, 380, 448, 240, 24, "SELECT YOUR FIGHTER", st);
+}
+
+void DrawRanking(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  // name glyphs: A-Z then 0-9, ink kept within ~30 px
+  for (int c = 0; c < 36; ++c) {
+    const Rect r = p.At("glyph" + std::to_string(c)).rect;
+    std::string s(1, c < 26 ? char('A' + c) : char('0' + c - 26));
+    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xA0D8FF));
+    st.family = "DejaVu Sans Mono";
+    art::Text(cr, r.l, r.t, 30, 30, s, st);
+  }
+  const char* ranks[5] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
+  const Col rankCol[5] = {Hex(0xFFD040), Hex(0xD0D8E8), Hex(0xE09050), Hex(0x90B0E0), Hex(0x90B0E0)};
+  for (int i = 0; i < 5; ++i) art::Text(cr, p.At("rank" + std::to_string(i + 1)).rect, ranks[i], Display(Hex(0xFFFFFF), rankCol[i]));
+  {  // character cursor: glyph at (20, 60) inside
+    const Rect c = p.At("charCursor").rect;
+    art::Set(cr, kCyan);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, c.l + 12, c.t + 50, 56, 50);
+    cairo_stroke(cr);
+    for (int s = -1; s <= 1; s += 2) {
+      const double y = s < 0 ? c.t + 40 : c.t + 110;
+      cairo_move_to(cr, c.l + 40, y + s * 22);
+      cairo_line_to(cr, c.l + 26, y);
+      cairo_line_to(cr, c.l + 54, y);
+      cairo_close_path(cr);
+      art::Set(cr, Hex(0xFFE040));
+      cairo_fill(cr);
+    }
+  }
+  for (int b = 0; b < 2; ++b) {
+    const Rect c = p.At(b ? "closeBottom" : "closeTop").rect;
+    cairo_pattern_t* g = art::VGrad(c.t, c.b, b ? Hex(0x183060) : Hex(0x2A4A8A), b ? Hex(0x2A4A8A) : Hex(0x183060));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, c.l, c.t, c.w(), c.h());
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    art::FillRect(cr, c.l, b ? c.t : c.b - 2, c.w(), 2, kCyan);
+    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xB0E0FF));
+    art::Text(cr, c.l + 200, c.t + 4, 240, 27, b ? "GOOD LUCK" : "ENTRY COMPLETE", st);
+  }
+  {
+    const Rect d = p.At("divider").rect;
+    cairo_pattern_t* g = art::HGrad(d.l, d.r, kCyan, Hex(0x204080, 0.0));
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, d.l, d.t + 1, d.w(), 3);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  {
+    const Rect c = p.At("rowIcon").rect;
+    cairo_arc(cr, c.l + 12.5, c.t + 12.5, 9, 0, 2 * M_PI);
+    art::Set(cr, Hex(0x3060C0));
+    cairo_fill_preserve(cr);
+    art::Set(cr, kCyan);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  {
+    const Rect c = p.At("selectMark").rect;
+    cairo_move_to(cr, c.l + 2, c.t + 1);
+    cairo_line_to(cr, c.r - 2, c.t + 7.5);
+    cairo_line_to(cr, c.l + 2, c.b - 1);
+    cairo_close_path(cr);
+    art::Set(cr, Hex(0xFFE040));
+    cairo_fill(cr);
+  }
+  art::Text(cr, p.At("maxLabel").rect, "MAX", Caption(Hex(0xFFFFFF), Hex(0xFF9040)));
+  art::Text(cr, p.At("sumLabel").rect, "SUM", Caption(Hex(0xFFFFFF), Hex(0xFF9040)));
+  {
+    const Rect c = p.At("bottomBar").rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), Hex(0x4070C0), 6);
+  }
+  art::TextStyle head = Caption(Hex(0xFFFFFF), kCyan);
+  head.tracking = 3;
+  art::Text(cr, p.At("header").rect, "RANKING - TOP FIVE PILOTS", head);
+  art::Text(cr, p.At("footerA").rect, "FIGHTER", Caption(Hex(0xFFFFFF), Hex(0xA0C0F0)));
+  {
+    const Rect c = p.At("footerB").rect;
+    Panel(cr, c.l, c.t, c.w(), c.h(), kCyan, 6);
+  }
+  const char* labels[4] = {"styleLabel0", "styleLabel1", "shipLabel0", "shipLabel1"};
+  const char* texts[4] = {"BOMB", "TRNC", kShipNames[0], kShipNames[1]};
+  const Col cols[4] = {Hex(0xFF7040), kViolet, kCyan, kAmber};
+  for (int i = 0; i < 4; ++i)
+    art::Text(cr, p.At(labels[i]).rect, texts[i], Caption(Hex(0xFFFFFF), cols[i]));
+}
+
+void DrawRankingBack(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  Nebula(cr, 640, 480, Hex(0x2040A0), Hex(0x402080));
+  Starfield(cr, 640, 480, 9, 160);
+  for (int i = 0; i < 5; ++i) {
+    art::RoundRect(cr, 40, 50 + 80 * i, 420, 62, 6);
+    art::Set(cr, Hex(0x0E1630));
+    cairo_fill_preserve(cr);
+    art::Set(cr, Hex(0x2A3C70));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  art::RoundRect(cr, 466, 26, 158, 420, 8);
+  art::Set(cr, Hex(0x2A3C70));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void DrawEntryBack(art::Canvas& cv, const Picture&) {
+  cairo_t* cr = cv.cr;
+  Nebula(cr, 640, 480, Hex(0x2060A0), Hex(0x802060));
+  Starfield(cr, 640, 480, 13, 160);
+  art::TextStyle st = Display(Hex(0xFFFFFF), kCyan);
+  st.tracking = 4;
+  art::Text(cr, 100, 50, 440, 50, "ENTER YOUR NAME", st);
+  art::FillRect(cr, 100, 108, 440, 2, kCyan);
+  for (int i = 0; i < 3; ++i) {
+    art::RoundRect(cr, 209 + 110 * i, 214, 52, 42, 5);
+    art::Set(cr, Hex(0x101A38));
+    cairo_fill_preserve(cr);
+    art::Set(cr, Hex(0x3C5CA0));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  art::TextStyle hint = Small(Hex(0x8098C8));
+  hint.align = 0.5;
+  art::Text(cr, 120, 380, 400, 22, "UP / DOWN: LETTER    LEFT / RIGHT: MOVE    ENTER: OK", hint);
+}
+
+void DrawChara(art::Canvas& cv, const Picture& p) {
+  for (int s = 0; s < 2; ++s) {
+    const Rect c = p.At("style" + std::to_string(s)).rect;
+    cairo_t* cr = cv.cr;
+    art::GlowDot(cr, c.l + 75, c.t + 200, 70, art::Alpha(s ? kViolet : Hex(0xFF7040), 0.5));
+    DrawPilot(cr, c.l + 5, c.t + 10, 140, 420, s, true);
+    art::TextStyle st = Display(Hex(0xFFFFFF), s ? kViolet : Hex(0xFF7040));
+    art::Text(cr, c.l, c.t + 420, 150, 30, kStyleNames[s], st);
+  }
+}
+
+void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  const art::TextStyle head = Caption(Hex(0xFFFFFF), kCyan);
+  art::TextStyle line = Small(Hex(0xE0E8FF));
+  line.align = 0;
+  art::TextStyle name = Caption(Hex(0xFFFFFF), Hex(0xFFD080));
+  art::TextStyle large = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
+  const std::pair<const char*, const char*> items[] = {
+      {"heading1", "STAFF"},
+      {"heading2", "MUSIC & SOUND"},
+      {"heading3", "GRAPHICS"},
+      {"heading4", "SPECIAL THANKS"},
+      {"heading5", "PRESENTED BY"},
+      {"line6", "GAME DESIGN AND PROGRAM"},
+      {"line7", "SOUND EFFECTS AND MIXING"},
+      {"line8", "STAGE MUSIC"},
+      {"line9", "TITLE, BOSS AND ENDING THEMES"},
+      {"line10", "SHIP DESIGN"},
+      {"line11", "BACKGROUND ART"},
+      {"line12", "PLAY TESTING"},
+      {"nameA", "VORTELLA TEAM"},
+      {"nameB", "SOUND TEAM"},
+      {"nameC", "GRAPHICS TEAM"},
+      {"large16", "ALL OUR PLAYERS"},
+      {"large17", "THE"},
+      {"large18", "VORTELLA TEAM"},
+  };
+  for (const auto& it : items) {
+    const Rect r = p.At(it.first).rect;
+    const std::string n = it.first;
+    const art::TextStyle& st = n.rfind("heading", 0) == 0 ? head
+                               : n.rfind("line", 0) == 0  ? line
+                               : n.rfind("name", 0) == 0  ? name
+                                                          : large;
+    art::Text(cr, r, it.second, st);
+  }
+  art::TextStyle close = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
+  close.tracking = 3;
+  art::Text(cr, p.At("closing").rect, "THANK YOU FOR PLAYING", close);
+}
+
+}  // namespace pics
