@@ -85,6 +85,11 @@ bool Application::CreateDevice(const char* title) {
     std::fprintf(stderr, "vortella: cannot create the frame buffer: %s\n", SDL_GetError());
     return false;
   }
+  if (SDL_getenv("VORTELLA_VERBOSE")) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(renderer_, &info);
+    std::fprintf(stderr, "vortella: video driver %s, renderer %s\n", SDL_GetCurrentVideoDriver(), info.name);
+  }
   textures_ = std::make_unique<SdlTextures>(renderer_);
   game_->textures = textures_.get();
   game_->keySound.CreateTextFont();

@@ -1,0 +1,56 @@
+// Cost of the game's frames, without a window: a whole stage run and the busiest stretch of it.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/Game.h"
+
+namespace {
+
+struct CountingTextures : TextureLoader {
+  int32_t next = 0;
+  int32_t Load(const std::string&, TextureKind) override { return ++next; }
+  void Release(int32_t) override {}
+};
+
+struct SilentSound : SoundBackend {
+  int32_t OpenDevice() override { return 0; }
+  bool LoadSound(SoundId, const std::string&) override { return true; }
+};
+
+// Starts stage `stage` and runs `frames` frames of it, shooting and weaving.
+void RunStage(Game& game, int stage, int frames) {
+  for (int f = 0; f < frames; ++f) {
+    game.input = InputSnapshot{};
+    if (f == 0) {
+      game.input.keys[DIK_LCONTROL] = 0x80;
+      game.input.keys[DIK_1 + stage - 1] = 0x80;
+    } else {
+      game.input.keys[DIK_Z] = 0x80;
+      game.input.keys[(f / 90) % 2 ? DIK_LEFT : DIK_RIGHT] = 0x80;
+    }
+    game.clockMs = static_cast<uint32_t>(16 * f);
+    game.RunFrame();
+  }
+}
+
+void BM_StageOneRun(benchmark::State& state) {
+  const int frames = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    CountingTextures textures;
+    SilentSound sound;
+    Game game(&textures);
+    game.keySound.InitKeyboard(true);
+    game.keySound.InitJoystick(1);
+    game.keySound.InitSound(&sound);
+    game.Load();
+    state.ResumeTiming();
+    RunStage(game, 1, frames);
+    benchmark::DoNotOptimize(game.out.draws.size());
+  }
+  state.SetItemsProcessed(state.iterations() * frames);
+}
+BENCHMARK(BM_StageOneRun)->Arg(5200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
