@@ -8,6 +8,9 @@
 #include "app/Random.h"
 #include "app/SceneManager.h"
 #include "bosses/Boss.h"
+#include "enemies/EnemyGroup.h"
+#include "enemies/FirePatterns.h"
+#include "enemies/MovePatterns.h"
 #include "player/BlastRing.h"
 #include "player/LockMarker.h"
 #include "player/Player.h"
@@ -18,6 +21,7 @@
 #include "screens/SelectScene.h"
 #include "screens/SidePanel.h"
 #include "screens/TitleScene.h"
+#include "world/ActorCommon.h"
 #include "world/BurstEffects.h"
 #include "world/Collider.h"
 #include "world/GameWorld.h"
@@ -63,7 +67,59 @@ class Game {
   StaffRollScene staffRollScene;
   // The actor roster; GameWorld re-initialises it at every load.
   Player player;
-  Boss bosses[5];
+  FirePatterns firePatterns{*this};
+  MovePatterns movePatterns{*this};
+  ActorCommon actorCommon{*this};
+  SmallEnemy01 smallEnemy01{*this};
+  SmallEnemy02 smallEnemy02{*this};
+  SmallEnemy03 smallEnemy03{*this};
+  SmallEnemy04 smallEnemy04{*this};
+  SmallEnemy05 smallEnemy05{*this};
+  SmallEnemy06 smallEnemy06{*this};
+  SmallEnemy07 smallEnemy07{*this};
+  SmallEnemy08 smallEnemy08{*this};
+  SmallEnemy09 smallEnemy09{*this};
+  SmallEnemy10 smallEnemy10{*this};
+  SmallEnemy11 smallEnemy11{*this};
+  SmallEnemy12 smallEnemy12{*this};
+  SmallEnemy13 smallEnemy13{*this};
+  SmallEnemy14 smallEnemy14{*this};
+  SmallEnemy15 smallEnemy15{*this};
+  SmallEnemy16 smallEnemy16{*this};
+  SmallEnemy17 smallEnemy17{*this};
+  SmallEnemy18 smallEnemy18{*this};
+  SmallEnemy19 smallEnemy19{*this};
+  SmallEnemy20 smallEnemy20{*this};
+  SmallEnemy21 smallEnemy21{*this};
+  SmallEnemy22 smallEnemy22{*this};
+  SmallEnemy23 smallEnemy23{*this};
+  SmallEnemy24 smallEnemy24{*this};
+  SmallEnemy25 smallEnemy25{*this};
+  MediumEnemy01 mediumEnemy01{*this};
+  MediumEnemy02 mediumEnemy02{*this};
+  MediumEnemy03 mediumEnemy03{*this};
+  MediumEnemy04 mediumEnemy04{*this};
+  MediumEnemy05 mediumEnemy05{*this};
+  MediumEnemy06 mediumEnemy06{*this};
+  MediumEnemy07 mediumEnemy07{*this};
+  MediumEnemy08 mediumEnemy08{*this};
+  MediumEnemy09 mediumEnemy09{*this};
+  MediumEnemy10 mediumEnemy10{*this};
+  MediumEnemy11 mediumEnemy11{*this};
+  MediumEnemy12 mediumEnemy12{*this};
+  MediumEnemy13 mediumEnemy13{*this};
+  MediumEnemy14 mediumEnemy14{*this};
+  MediumEnemy15 mediumEnemy15{*this};
+  LargeEnemy01 largeEnemy01{*this};
+  LargeEnemy02 largeEnemy02{*this};
+  LargeEnemy03 largeEnemy03{*this};
+  LargeEnemy04 largeEnemy04{*this};
+  LargeEnemy05 largeEnemy05{*this};
+  Boss1 boss1{*this};
+  Boss2 boss2{*this};
+  Boss3 boss3{*this};
+  Boss4 boss4{*this};
+  Boss5 boss5{*this};
   Random random;
 
   // Start-up: load every object's pictures (the scene manager's LoadAll).

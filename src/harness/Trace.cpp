@@ -70,7 +70,7 @@ std::string TraceLine(const Game& g, int64_t frame) {
   Json j(s);
   const Player& p = g.player;
   const int stage = g.stageDirector.stage;
-  const Boss& boss = g.bosses[(stage >= 1 && stage <= 5) ? stage - 1 : 0];
+  const Boss& boss = g.gameWorld.StageBoss(stage);
   const SoundId music = g.keySound.playing[MusicChannel];
 
   j.Open('{');

@@ -4,3 +4,5 @@
 
 void LockMarker::Load() { LoadSpriteTexture(game_, "Gra/Lock.bmp", texture); }
 void LockMarker::Release() { ReleaseTexture(game_, texture); }
+// The marker comes with the lock-on.
+void LockMarker::Draw(ActorRecord&) {}

@@ -2,6 +2,7 @@
 #include "app/Graphics.h"
 
 class Game;
+struct ActorRecord;
 
 // The lock-on marker over an enemy left without marks.
 class LockMarker {
@@ -10,6 +11,7 @@ class LockMarker {
   Texture texture;
   void Load();
   void Release();
+  void Draw(ActorRecord& record);
 
  private:
   Game& game_;
