@@ -4,17 +4,19 @@
 namespace snd {
 
 std::vector<MusicPiece> ComposeMusic() {
-  struct Entry { const char* id; Score (*compose)(); bool loops; };
+  // trimDb evens out loudness: the orchestral pieces stack many parts, the calm ones few.
+  struct Entry { const char* id; Score (*compose)(); bool loops; double trimDb; };
   static const Entry entries[] = {
-      {"bTitle", TitleTheme, true},   {"bSelect", SelectTheme, true}, {"b01", Stage1Theme, true},
-      {"b02", Stage2Theme, true},     {"b03", Stage3Theme, true},     {"b04", Stage4Theme, true},
-      {"b05", Stage5Theme, true},     {"bBoss1", Boss1Theme, true},   {"bBoss2", Boss2Theme, true},
-      {"bBoss3", Boss3Theme, true},   {"bBoss4", Boss4Theme, true},   {"bBoss5", Boss5Theme, true},
-      {"bResult", ResultTheme, true}, {"bClear", ClearTheme, false},  {"bRanking", RankingTheme, true},
+      {"bTitle", TitleTheme, true, -5.0},   {"bSelect", SelectTheme, true, 2.5}, {"b01", Stage1Theme, true, 1.5},
+      {"b02", Stage2Theme, true, 1.5},      {"b03", Stage3Theme, true, 2.5},     {"b04", Stage4Theme, true, 1.5},
+      {"b05", Stage5Theme, true, 0.0},      {"bBoss1", Boss1Theme, true, 0.0},   {"bBoss2", Boss2Theme, true, 0.5},
+      {"bBoss3", Boss3Theme, true, 3.5},    {"bBoss4", Boss4Theme, true, 2.5},   {"bBoss5", Boss5Theme, true, 2.5},
+      {"bResult", ResultTheme, true, 1.5},  {"bClear", ClearTheme, false, -3.5}, {"bRanking", RankingTheme, true, 3.5},
   };
   std::vector<MusicPiece> out;
   for (const Entry& e : entries) {
     Score s = e.compose();
+    s.SetLoudness(e.trimDb);
     out.push_back({e.id, e.loops, s.Seconds(), s.Encode()});
   }
   return out;

@@ -428,6 +428,11 @@ void Score::Line(int part, const std::string& text) {
   Add(part, notes);
 }
 
+void Score::SetLoudness(double db) {
+  // The synthesiser's volume curve is about 40 log10(cc / 127) dB.
+  loudness_ = std::pow(10.0, db / 40.0);
+}
+
 void Score::TempoHere(double bpm, uint32_t offset) { tempos_.push_back({sectionStart_ + offset, bpm}); }
 
 double Score::Seconds() const {

@@ -80,8 +80,8 @@ class Score {
   // Parses a line that must fill the section exactly.
   void Line(int part, const std::string& text);
   void TempoHere(double bpm, uint32_t offset = 0);
-  // Scales every part's volume, to even out loudness between pieces.
-  void SetLoudness(double scale) { loudness_ = scale; }
+  // Raises or lowers every part's volume (CC7) by about this many decibels.
+  void SetLoudness(double db);
   uint32_t LengthTicks() const { return sectionStart_ + sectionTicks_; }
   double Seconds() const;
   std::vector<uint8_t> Encode() const;
