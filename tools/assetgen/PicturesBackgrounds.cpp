@@ -70,13 +70,13 @@ Rgb Canyon(int x, int y) {
   Rgb c = Lerp(Lerp(low, mid, h * 1.6), high, (h - 0.55) * 2.5);
   c = Lerp(c, RgbOf(0x1A0A08), std::pow(ridge, 8) * 0.7);  // cracks
   // strata bands
-  double band = 0.5 + 0.5 * std::sin((y + h * 160) * 0.09);
+  double band = 0.5 + 0.5 * std::sin((y + h * 160) * (2 * M_PI * 14 / kH));
   c = Lerp(c, {c.r * 1.15, c.g * 1.1, c.b * 1.05}, band * 0.25);
   // the river bed
   double d = std::abs(x - RiverX(y)) - 18 - 8 * N(x, y, 20, 23, 2);
   if (d < 10) c = Lerp(c, RgbOf(0x1A0C08), Smoothstep(10, 0, d) * 0.7);
   if (d < 0) {
-    c = Lerp(RgbOf(0x0C2430), RgbOf(0x1E4A58), N(x, y * 0.5, 20, 24, 3));
+    c = Lerp(RgbOf(0x0C2430), RgbOf(0x1E4A58), N(x, y, 20, 24, 3));
     if (d > -3) c = Lerp(c, RgbOf(0x70908C), 0.4);
   }
   return c;
@@ -127,7 +127,7 @@ Rgb Core(int x, int y) {
   c = Lerp(c, RgbOf(0xC03070), std::pow(v1, 40) * 0.8);
   c = Lerp(c, RgbOf(0x40186C), std::pow(v2, 10) * 0.5);
   // hexagonal armour cells, faint
-  double hx = x / 24.0, hy = y / (24.0 * 0.866);
+  double hx = x / 24.0, hy = y / 20.0;  // 48 rows of cells down the strip
   int row = int(std::floor(hy));
   double off = (row % 2) ? 0.5 : 0;
   double fx = hx + off - std::floor(hx + off) - 0.5, fy = hy - row - 0.5;

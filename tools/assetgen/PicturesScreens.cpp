@@ -47,6 +47,15 @@ void Logo(cairo_t* cr, double x, double y, double w, double h) {
 void DrawRogo(art::Canvas& cv, const Picture&) {
   cairo_t* cr = cv.cr;
   art::FillRect(cr, 0, 0, 640, 480, Hex(0x000000));
+  // the band the stripes show: faint scan lines so every stripe carries something
+  for (int y = 200; y < 300; y += 2) art::FillRect(cr, 130, y, 370, 1, Hex(0x0A1020));
+  cairo_pattern_t* g = art::HGrad(130, 500, Hex(0x102040, 0.0), Hex(0x102040, 0.0));
+  cairo_pattern_add_color_stop_rgba(g, 0.5, 0.1, 0.2, 0.4, 0.8);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 130, 203, 370, 2);
+  cairo_rectangle(cr, 130, 295, 370, 2);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
   // studio mark inside x 130-500, y 200-300
   cairo_arc(cr, 175, 250, 34, 0, 2 * M_PI);
   cairo_set_line_width(cr, 6);
@@ -243,10 +252,10 @@ void DrawRanking(art::Canvas& cv, const Picture& p) {
     const Rect c = p.At("charCursor").rect;
     art::Set(cr, kCyan);
     cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, c.l + 12, c.t + 50, 56, 50);
+    cairo_rectangle(cr, c.l + 10, c.t + 48, 60, 56);
     cairo_stroke(cr);
     for (int s = -1; s <= 1; s += 2) {
-      const double y = s < 0 ? c.t + 40 : c.t + 110;
+      const double y = s < 0 ? c.t + 40 : c.t + 112;
       cairo_move_to(cr, c.l + 40, y + s * 22);
       cairo_line_to(cr, c.l + 26, y);
       cairo_line_to(cr, c.l + 54, y);
