@@ -248,7 +248,7 @@ std::vector<Effect> MakeEffects() {
   add("Bom", Bomb(), -3.0, 50);
   add("T_Kirikae", TitleTick(), -12.0, 5);
   add("T_Enter", Enter(), -7.0, 20);
-  add("Alerm", Alarm(), -6.0, 0, true);
+  add("Alerm", Alarm(), -9.0, 0, true);
   add("Canncel", Cancel(), -10.0, 10);
   add("ResultChange", ResultDing(), -9.0, 20);
   add("ScorePlus", ScoreTick(), -14.0, 4);
