@@ -112,18 +112,18 @@ void DrawTitleBack(art::Canvas& cv, const Picture&) {
   Nebula(cr, 640, 480, Hex(0x3040C0), Hex(0xA02080));
   Starfield(cr, 640, 480, 5, 260);
   // a planet's limb low on the screen
-  cairo_pattern_t* g = cairo_pattern_create_radial(320, 980, 560, 320, 980, 640);
+  cairo_pattern_t* g = cairo_pattern_create_radial(320, 1050, 560, 320, 1050, 640);
   cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.08, 0.2, 1);
   cairo_pattern_add_color_stop_rgba(g, 0.82, 0.1, 0.16, 0.36, 1);
   cairo_pattern_add_color_stop_rgba(g, 0.86, 0.4, 0.7, 1.0, 1);
   cairo_pattern_add_color_stop_rgba(g, 1, 0.1, 0.3, 0.8, 0);
   cairo_set_source(cr, g);
-  cairo_arc(cr, 320, 980, 640, 0, 2 * M_PI);
+  cairo_arc(cr, 320, 1050, 640, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // the two ships climbing past the title
-  DrawPlayerShip(cr, 140, 250, 2.2, 0, 1, false);
-  DrawPlayerShip(cr, 510, 270, 1.8, 1, -1, false);
+  DrawPlayerShip(cr, 120, 292, 2.0, 0, 1, false);
+  DrawPlayerShip(cr, 530, 280, 1.7, 1, -1, false);
   Logo(cr, 40, 70, 560, 130);
   art::TextStyle sub = Caption(Hex(0xC8D8FF), Hex(0x8098D0));
   sub.tracking = 6;
