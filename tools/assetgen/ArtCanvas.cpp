@@ -175,18 +175,36 @@ void TextPath(cairo_t* cr, double x, double y, const std::string& text, double t
 
 }  // namespace
 
-void Text(cairo_t* cr, double x, double y, double w, double h, const std::string& text, const TextStyle& st) {
-  cairo_save(cr);
+namespace {
+// The font size Text uses in the box, and the measured width and capital extent at that size.
+double Fit(cairo_t* cr, double w, double h, const std::string& text, const TextStyle& st, double* tw, double* top,
+           double* bottom) {
   const double availW = w - 2 * st.pad - st.outlineWidth, availH = h - 2 * st.pad - st.outlineWidth;
   double size = st.size > 0 ? st.size : std::min(st.maxSize, availH * 1.35);
-  double tw = 0, top = 0, bottom = 0;
   for (int iter = 0; iter < 40; ++iter) {
     SelectFont(cr, st, size);
-    Measure(cr, text, st.tracking, &tw, &top, &bottom);
-    bool fits = tw <= availW && (bottom - top) <= availH;
+    Measure(cr, text, st.tracking, tw, top, bottom);
+    bool fits = *tw <= availW && (*bottom - *top) <= availH;
     if (fits || st.size > 0) break;
-    size *= std::min(0.97, std::max(0.5, std::min(availW / tw, availH / (bottom - top))));
+    size *= std::min(0.97, std::max(0.5, std::min(availW / *tw, availH / (*bottom - *top))));
   }
+  return size;
+}
+}  // namespace
+
+double FitSize(cairo_t* cr, double w, double h, const std::string& text, const TextStyle& st) {
+  cairo_save(cr);
+  double tw = 0, top = 0, bottom = 0;
+  const double size = Fit(cr, w, h, text, st, &tw, &top, &bottom);
+  cairo_restore(cr);
+  return size;
+}
+
+void Text(cairo_t* cr, double x, double y, double w, double h, const std::string& text, const TextStyle& st) {
+  cairo_save(cr);
+  const double availW = w - 2 * st.pad - st.outlineWidth;
+  double tw = 0, top = 0, bottom = 0;
+  Fit(cr, w, h, text, st, &tw, &top, &bottom);
   const double tx = x + st.pad + st.outlineWidth / 2 + (availW - tw) * st.align;
   const double baseline = y + h / 2 - (top + bottom) / 2;
   cairo_new_path(cr);

@@ -82,6 +82,8 @@ struct TextStyle {
 // Draws `text` fitted into the box (x, y, w, h), vertically centred on its capital height.
 void Text(cairo_t* cr, double x, double y, double w, double h, const std::string& text, const TextStyle& st);
 void Text(cairo_t* cr, const pics::Rect& r, const std::string& text, const TextStyle& st);
+// The font size Text would choose for `text` in a w x h box.
+double FitSize(cairo_t* cr, double w, double h, const std::string& text, const TextStyle& st);
 
 // Flatten a drawn sheet. Sprite sheets: nearly transparent pixels become the key (0,0,0), the rest
 // is laid over a dark edge colour and never comes out exactly black. Opaque pictures: over black.

@@ -1,6 +1,8 @@
 // Overlays of the play field and the side panel: banners, gauges, score, tally, continue, game over.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 
 #include "PictureArt.h"
 #include "PicturesShared.h"
@@ -246,16 +248,56 @@ void DrawBossName(art::Canvas& cv, const Picture& p) {
   cairo_restore(cr);
   art::TextStyle warn = Display(Hex(0xFFFFFF), Hex(0xFF2830));
   warn.tracking = 4;
+  warn.italic = true;
+  warn.outline = Hex(0x300406);
   art::Text(cr, p.At("warning").rect, "WARNING", warn);
-  art::Text(cr, p.At("approaching").rect, "APPROACHING", Caption(Hex(0xFFE8E0), Hex(0xFF8070)));
+  art::TextStyle appr = Caption(Hex(0xFFF0E8), Hex(0xFF8070));
+  appr.italic = true;
+  appr.tracking = 1;
+  appr.outline = Hex(0x300406);
+  art::Text(cr, p.At("approaching").rect, "APPROACHING", appr);
   art::SolidBlock(cr, p.At("dot").rect, Hex(0xFF5040), 2);
+  // every name in one lettering: a small spaced title over one big word, all at the same size
   const char* names[6] = {"name1", "name2", "name3", "name4ship0", "name4ship1", "name5"};
-  const char* texts[6] = {"GRAND TRIDENT", "BRASS COLOSSUS", "SERAPH LANCE", "RIVAL TEMPEST", "RIVAL LANCER",
-                          "VORTEX HEART"};
+  const char* titles[6] = {"GRAND", "BRASS", "SERAPH", "RIVAL", "RIVAL", "VORTEX"};
+  const char* words[6] = {"TRIDENT", "COLOSSUS", "LANCE", "TEMPEST", "LANCER", "HEART"};
+  constexpr double kTitleH = 17;
+  art::TextStyle big = Display(Hex(0xFFF8E8), Hex(0xFF4028));
+  big.italic = true;
+  big.outline = Hex(0x300406);
+  big.outlineWidth = 2.2;
+  big.glow = Hex(0xFF2010, 0.7);
+  big.glowWidth = 3;
+  big.tracking = 1;
+  big.pad = 3;
+  double size = 1000;
   for (int i = 0; i < 6; ++i) {
     Rect c = p.At(names[i]).rect;
     if (i == 3) c.r = c.l + 320;  // drawn 15 px right of the others: keep the lettering left
-    art::Text(cr, c, texts[i], Display(Hex(0xFFF4E0), Hex(0xFF5030)));
+    size = std::min(size, art::FitSize(cr, c.w(), c.h() - kTitleH, words[i], big));
+  }
+  big.size = size;
+  art::TextStyle small = Caption(Hex(0xFFE0C8), Hex(0xFF9070));
+  small.size = 12;
+  small.tracking = 5;
+  small.outline = Hex(0x300406);
+  small.outlineWidth = 1.4;
+  for (int i = 0; i < 6; ++i) {
+    Rect c = p.At(names[i]).rect;
+    if (i == 3) c.r = c.l + 320;
+    art::Text(cr, c.l, c.t + kTitleH - 3, c.w(), c.h() - kTitleH + 3, words[i], big);
+    art::Text(cr, c.l, c.t + 1, c.w(), kTitleH - 2, titles[i], small);
+    // thin rules either side of the small title
+    const double tw = 12 * 0.78 * std::strlen(titles[i]) + 5 * (std::strlen(titles[i]) - 1);
+    const double cx = c.l + c.w() / 2.0, y = c.t + 1 + (kTitleH - 2) / 2.0;
+    for (int s = -1; s <= 1; s += 2) {
+      const double x0 = cx + s * (tw / 2 + 8), x1 = cx + s * std::min(c.w() / 2.0 - 6, tw / 2 + 46);
+      cairo_pattern_t* g = art::HGrad(x0, x1, Hex(0xFF6040), Hex(0xFF6040, 0.0));
+      cairo_set_source(cr, g);
+      cairo_rectangle(cr, std::min(x0, x1), y - 1, std::abs(x1 - x0), 2);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    }
   }
 }
 

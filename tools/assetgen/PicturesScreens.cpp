@@ -139,20 +139,33 @@ void DrawSelectSheet(art::Canvas& cv, const Picture& p) {
   // scrolling side stripes that repeat every 480 rows
   for (int side = 0; side < 2; ++side) {
     const Rect s = p.At(side ? "stripeRight" : "stripeLeft").rect;
-    art::FillRect(cr, s.l + 4, 0, 32, 480, Hex(0x10182C));
     const Col c = side ? kAmber : kCyan;
-    for (int y = -40; y < 520; y += 40) {
-      cairo_move_to(cr, s.l + 4, y + (side ? 20 : 0));
-      cairo_line_to(cr, s.l + 36, y + 20 - (side ? 20 : 0) + (side ? 0 : 0));
-      cairo_line_to(cr, s.l + 36, y + 30 - (side ? 20 : 0));
-      cairo_line_to(cr, s.l + 4, y + 10 + (side ? 20 : 0));
-      cairo_close_path(cr);
-    }
     cairo_save(cr);
-    cairo_rectangle(cr, s.l, 0, 40, 480);
+    cairo_rectangle(cr, s.l + 4, 0, 32, 480);
     cairo_clip(cr);
-    art::Set(cr, art::Shade(c, 0.55));
-    cairo_fill(cr);
+    cairo_pattern_t* g = art::HGrad(s.l + 4, s.l + 36, Hex(0x0C1222), Hex(0x0C1222));
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.09, 0.13, 0.24);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    // slanted chevrons every 40 rows (480 is a whole number of them), pointing the way they scroll
+    const double dir = side ? 1 : -1;  // left stripe scrolls up, right stripe down
+    for (int y = -80; y < 560; y += 40) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, s.l + 4, y);
+      cairo_line_to(cr, s.l + 20, y + dir * 12);
+      cairo_line_to(cr, s.l + 36, y);
+      cairo_line_to(cr, s.l + 36, y + 12);
+      cairo_line_to(cr, s.l + 20, y + 12 + dir * 12);
+      cairo_line_to(cr, s.l + 4, y + 12);
+      cairo_close_path(cr);
+      art::Set(cr, art::Shade(c, 0.42));
+      cairo_fill_preserve(cr);
+      art::Set(cr, art::Shade(c, 0.8));
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      art::FillRect(cr, s.l + 18, y + 20 + dir * 6, 4, 4, art::Mix(c, Hex(0xFFFFFF), 0.3));
+    }
     cairo_restore(cr);
     art::FillRect(cr, s.l + 4, 0, 2, 480, c);
     art::FillRect(cr, s.l + 34, 0, 2, 480, c);
