@@ -1,6 +1,7 @@
 // The player's ships, jet flames, shot, bomb veil, sword options, blast rings, lock markers and explosions.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "PictureArt.h"
 #include "PicturesShared.h"
@@ -513,67 +514,97 @@ void DrawLock(art::Canvas& cv, const Picture& p) {
 
 namespace {
 
-// Frame t (0..1) of a fireball of radius R: white-hot core, billowing fire, a shock ring, sparks,
-// then dark red smoke that thins out.
-void Explosion(cairo_t* cr, double cx, double cy, double R, double t, uint32_t seed, bool big) {
+// Frame t (0..1) of a fireball of radius R in the given cell: one soft-edged cloud built from overlapping
+// puffs and noise, coloured by heat (white core, yellow, orange, red, then smoke) and eaten away by the
+// noise as it cools, with a flash and a shock ring at the start and sparks flying out.
+void Explosion(art::Canvas& cv, const Rect& cell, double R, double t, uint32_t seed, bool big) {
   art::Rng rng(seed);
-  const int puffs = big ? 14 : 9;
-  const Col hot = Hex(0xFFFCE0), yellow = Hex(0xFFD040), orange = Hex(0xFF7418), red = Hex(0xB02818),
-            smoke = Hex(0x50343C);
-  auto heat = [&](double h) {  // 1 white .. 0 smoke
-    if (h > 0.75) return art::Mix(yellow, hot, (h - 0.75) / 0.25);
-    if (h > 0.5) return art::Mix(orange, yellow, (h - 0.5) / 0.25);
-    if (h > 0.25) return art::Mix(red, orange, (h - 0.25) / 0.25);
-    return art::Mix(smoke, red, h / 0.25);
+  const double cx = cell.l + cell.w() / 2.0, cy = cell.t + cell.h() / 2.0;
+  const double grow = 1 - std::pow(1 - t, 2.5);
+  struct Puff { double x, y, r; };
+  std::vector<Puff> puffs;
+  const int n = big ? 11 : 8;
+  const double shrink = t > 0.6 ? 1 - (t - 0.6) * 0.8 : 1.0;
+  puffs.push_back({cx, cy - R * 0.1 * t, R * 0.5 * (0.45 + 0.55 * grow) * shrink});
+  for (int i = 0; i < n; ++i) {
+    const double a = (i + rng.U(-0.3, 0.3)) * 2 * M_PI / n, d = rng.U(0.3, 0.62), s = rng.U(0.3, 0.42);
+    const double dist = R * d * (0.25 + 0.75 * grow);
+    puffs.push_back({cx + std::cos(a) * dist, cy + std::sin(a) * dist - R * 0.15 * t,
+                     R * s * (0.45 + 0.55 * grow) * shrink});
+  }
+  const Col ramp[6] = {Hex(0x3A2C36), Hex(0x7E1E14), Hex(0xD84414), Hex(0xFF8C24), Hex(0xFFD850), Hex(0xFFFCEC)};
+  auto heatCol = [&](double h) {
+    h = std::clamp(h, 0.0, 1.0) * 5;
+    const int k = std::min(4, int(h));
+    return art::Mix(ramp[k], ramp[k + 1], h - k);
   };
-  const double grow = 1 - std::pow(1 - t, 2.2);
-  // shock ring
-  if (t < 0.45) {
-    double rr = R * (0.35 + 0.6 * t / 0.45);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
-    art::Set(cr, art::Alpha(art::Mix(Hex(0xFFF4D0), orange, t / 0.45), 1 - t / 0.45 * 0.8));
-    cairo_set_line_width(cr, R * 0.06 + 1);
-    cairo_stroke(cr);
+  const double erosion = t < 0.5 ? 0 : (t - 0.5) * 2.1;
+  const double ringR = R * (0.35 + 1.7 * t), ringW = R * 0.045 + 0.8;
+  cairo_surface_flush(cv.surface);
+  unsigned char* data = cairo_image_surface_get_data(cv.surface);
+  const int stride = cairo_image_surface_get_stride(cv.surface);
+  for (int y = cell.t; y < cell.b; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = cell.l; x < cell.r; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      double D = 0;
+      for (const Puff& f : puffs) {
+        const double q = std::hypot(px - f.x, py - f.y) / std::max(0.5, f.r);
+        D += std::exp(-1.6 * q * q);
+      }
+      const double nz = art::Fbm((x - cell.l) / (R * 0.22), (y - cell.t + t * R * 0.6) / (R * 0.22), 64, 64, seed, 3);
+      D += (nz - 0.5) * 0.9 - 0.3 - erosion * (0.45 + nz * 1.1);
+      Col c;
+      if (D > 0) {
+        const double rr = std::hypot(px - cx, py - cy) / R;
+        double heat = 1.25 - t * 1.45 - rr * 0.7 + (nz - 0.5) * 0.5 + std::min(D, 0.6) * 0.5;
+        // light from the upper left
+        heat += ((cx - px) + (cy - py)) / R * 0.08;
+        c = heatCol(heat);
+        c = art::Shade(c, 0.8 + 0.45 * nz);  // billows
+        if (D < 0.07) c = art::Shade(c, 0.72);  // a darker rim instead of a fringe
+      } else if (t < 0.3 && std::abs(std::hypot(px - cx, py - cy) - ringR) < ringW * (1 - t / 0.3 * 0.5)) {
+        c = art::Mix(Hex(0xFFF6D8), Hex(0xFF9030), t / 0.3);
+      } else {
+        continue;
+      }
+      auto ch = [](double v) { return uint32_t(std::clamp(v * 255, 8.0, 255.0) + 0.5); };
+      row[x] = 0xFF000000u | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+    }
   }
-  // billowing puffs
-  for (int i = 0; i < puffs; ++i) {
-    double a = (i + rng.U(-0.35, 0.35)) * 2 * M_PI / puffs, d = rng.U(0.1, 0.5), s = rng.U(0.3, 0.46),
-           lag = rng.U(0, 0.12);
-    double tt = std::clamp((t - lag) / (1 - lag), 0.0, 1.0);
-    double g = 1 - std::pow(1 - tt, 2.0);
-    if (t > 0.7 && i % 4 >= 4 - int((t - 0.7) * 12)) continue;  // the cloud breaks up
-    double x = cx + std::cos(a) * d * R * (0.45 + g), y = cy + std::sin(a) * d * R * (0.45 + g) - tt * R * 0.08;
-    double r = R * s * (0.5 + 0.7 * g) * (tt > 0.75 ? 1 - (tt - 0.75) * 2.2 : 1.0);
-    double h = std::clamp(1.05 - tt * 1.25 - d * 0.4, 0.0, 1.0);
-    Col c = heat(h);
-    double alpha = tt < 0.85 ? 1.0 : 1 - (tt - 0.85) / 0.15 * 0.7;
-    cairo_pattern_t* pat = cairo_pattern_create_radial(x - r * 0.2, y - r * 0.25, 0, x, y, r);
-    Col lit = art::Mix(c, hot, h > 0.3 ? 0.35 : 0.12);
-    cairo_pattern_add_color_stop_rgba(pat, 0, lit.r, lit.g, lit.b, alpha);
-    cairo_pattern_add_color_stop_rgba(pat, 0.7, c.r, c.g, c.b, alpha);
-    Col rim = art::Shade(c, 0.6);
-    cairo_pattern_add_color_stop_rgba(pat, 1, rim.r, rim.g, rim.b, alpha * 0.3);
-    cairo_set_source(cr, pat);
-    cairo_arc(cr, x, y, std::max(0.5, r), 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pat);
+  cairo_surface_mark_dirty(cv.surface);
+  cairo_t* cr = cv.cr;
+  cairo_save(cr);
+  cairo_rectangle(cr, cell.l, cell.t, cell.w(), cell.h());
+  cairo_clip(cr);
+  if (t < 0.15) {  // the first flash: a four-point star
+    const double k = 1 - t / 0.15, L = R * (0.55 + 0.35 * k), W = R * 0.09 + 1;
+    for (int i = 1; i >= 0; --i) {
+      cairo_new_path(cr);
+      for (int j = 0; j < 4; ++j) {
+        const double a = i * M_PI / 4 + j * M_PI / 2;
+        cairo_line_to(cr, cx + std::cos(a) * (i ? L * 0.6 : L), cy + std::sin(a) * (i ? L * 0.6 : L));
+        cairo_line_to(cr, cx + std::cos(a + M_PI / 4) * W, cy + std::sin(a + M_PI / 4) * W);
+      }
+      cairo_close_path(cr);
+      art::Set(cr, i ? Hex(0xFFE890) : Hex(0xFFFFF4));
+      cairo_fill(cr);
+    }
   }
-  // core flash
-  if (t < 0.45) art::GlowDot(cr, cx, cy, R * (0.25 + grow * 0.5), art::Alpha(hot, 1 - t / 0.45));
-  // sparks
-  const int sparks = big ? 16 : 10;
+  // sparks: short bright streaks flying outward, gone once the fire cools
+  const int sparks = big ? 14 : 9;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < sparks; ++i) {
-    double a = rng.U(0, 2 * M_PI), sp = rng.U(0.5, 1.0);
-    double d0 = R * (0.15 + 0.8 * grow * sp), d1 = d0 + R * 0.12 * (1 - t);
-    if (t > 0.75) continue;
+    const double a = rng.U(0, 2 * M_PI), sp = rng.U(0.6, 1.0);
+    if (t > 0.7 || t < 0.2) continue;
+    const double d0 = R * (0.3 + 0.7 * grow * sp), d1 = d0 + R * 0.14 * (1 - t);
     cairo_move_to(cr, cx + std::cos(a) * d0, cy + std::sin(a) * d0);
     cairo_line_to(cr, cx + std::cos(a) * d1, cy + std::sin(a) * d1);
-    art::Set(cr, art::Alpha(art::Mix(hot, yellow, t), 1 - t));
-    cairo_set_line_width(cr, big ? 2 : 1.4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    art::Set(cr, art::Mix(Hex(0xFFFCE0), Hex(0xFF9A30), t / 0.7));
+    cairo_set_line_width(cr, big ? 2.2 : 1.6);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -581,22 +612,14 @@ void Explosion(cairo_t* cr, double cx, double cy, double R, double t, uint32_t s
 void DrawRoboBurst(art::Canvas& cv, const Picture& p) {
   for (int i = 0; i < 16; ++i) {
     const Rect c = p.At("frame" + std::to_string(i)).rect;
-    cairo_save(cv.cr);
-    cairo_rectangle(cv.cr, c.l, c.t, 128, 128);
-    cairo_clip(cv.cr);
-    Explosion(cv.cr, c.l + 64, c.t + 64, 58, i / 15.0, 77, true);
-    cairo_restore(cv.cr);
+    Explosion(cv, c, 58, i / 15.0, 77, true);
   }
 }
 
 void DrawEnemyBurst(art::Canvas& cv, const Picture& p) {
   for (int i = 0; i < 16; ++i) {
     const Rect c = p.At("frame" + std::to_string(i)).rect;
-    cairo_save(cv.cr);
-    cairo_rectangle(cv.cr, c.l, c.t, 64, 64);
-    cairo_clip(cv.cr);
-    Explosion(cv.cr, c.l + 32, c.t + 32, 29, i / 15.0, 31, false);
-    cairo_restore(cv.cr);
+    Explosion(cv, c, 29, i / 15.0, 31, false);
   }
 }
 
