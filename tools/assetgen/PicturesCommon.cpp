@@ -1,4 +1,5 @@
 // Lettering, panels, pilots and emblems shared by the screens and the side panel.
+#include <algorithm>
 #include <cmath>
 
 #include "PicturesShared.h"
@@ -35,6 +36,13 @@ art::TextStyle Small(Col c) {
   st.align = 0;
   st.pad = 1;
   return st;
+}
+
+void TextGroup(cairo_t* cr, const std::vector<std::pair<Rect, std::string>>& items, art::TextStyle st) {
+  double size = st.maxSize;
+  for (const auto& [r, text] : items) size = std::min(size, art::FitSize(cr, r.w(), r.h(), text, st));
+  st.size = size;
+  for (const auto& [r, text] : items) art::Text(cr, r, text, st);
 }
 
 void Panel(cairo_t* cr, double x, double y, double w, double h, Col rim, double radius) {
@@ -76,67 +84,117 @@ void DrawPilot(cairo_t* cr, double x, double y, double w, double h, int style, b
     cairo_stroke(cr);
   };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const Col armour = Hex(0xC8CED8), armourDark = Hex(0x4A5064), glove = Hex(0x2A2C38);
+  auto line = [&](double x0, double y0, double x1, double y1, Col c, double w) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    art::Set(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+  };
+  // chest harness: two straps meeting at a glowing buckle, and a badge
+  auto harness = [&](double top, double bottom) {
+    for (int s = -1; s <= 1; s += 2) {
+      cairo_move_to(cr, 50 + s * 24, top);
+      cairo_line_to(cr, 50 + s * 5, bottom);
+      art::Set(cr, Hex(0x20222C));
+      cairo_set_line_width(cr, 5);
+      cairo_stroke(cr);
+    }
+    art::RoundRect(cr, 44, bottom - 5, 12, 10, 2);
+    fill(art::Mix(trim, Hex(0xFFFFFF), 0.4), art::Shade(trim, 0.6), bottom - 5, bottom + 5);
+    cairo_arc(cr, 50 + (style ? -17 : 17), top + 12, 4.5, 0, 2 * M_PI);
+    fill(art::Mix(trim, Hex(0xFFFFFF), 0.3), art::Shade(trim, 0.5), top + 7, top + 17);
+  };
+  auto shoulderPad = [&](double x, double y, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.7);
+    cairo_arc(cr, 0, 0, r, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    fill(armour, armourDark, y - r * 0.7, y);
+    line(x - r * 0.8, y - 2, x + r * 0.8, y - 2, trim, 2);
+  };
   if (full) {
-    // legs and boots
+    // legs, knee pads and boots
     for (int s = -1; s <= 1; s += 2) {
       art::SymPath(cr, 50 + s * 13, {{8, 176}, {9, 250}, {8, 292}});
       fill(suit, suitDark, 176, 292);
-      art::RoundRect(cr, 50 + s * 13 - 11, 286, 22, 26, 5);
-      fill(Hex(0x4A4A5A), Hex(0x18181E), 286, 312);
+      art::RoundRect(cr, 50 + s * 13 - 9, 226, 18, 16, 4);
+      fill(armour, armourDark, 226, 242);
+      art::RoundRect(cr, 50 + s * 13 - 11, 280, 22, 32, 5);
+      fill(Hex(0x5A5E6E), Hex(0x18181E), 280, 312);
+      line(50 + s * 13 - 10, 286, 50 + s * 13 + 10, 286, trim, 2);
     }
-    art::FillRect(cr, 28, 172, 44, 10, Hex(0x30303C));
-    art::FillRect(cr, 44, 173, 12, 8, trim);
-    // arms
+    // arms with gloves
     for (int s = -1; s <= 1; s += 2) {
-      art::SymPath(cr, 50 + s * 33, {{6, 84}, {8, 130}, {7, 176}});
-      fill(suit, suitDark, 84, 176);
-      cairo_arc(cr, 50 + s * 33, 182, 7, 0, 2 * M_PI);
-      fill(Hex(0x4A4A5A), Hex(0x202028), 175, 189);
+      art::SymPath(cr, 50 + s * 33, {{6, 84}, {8, 130}, {7, 168}});
+      fill(suit, suitDark, 84, 168);
+      line(50 + s * 33 - 7, 150, 50 + s * 33 + 7, 150, trim, 2);
+      art::RoundRect(cr, 50 + s * 33 - 7, 166, 14, 18, 5);
+      fill(Hex(0x44485A), glove, 166, 184);
     }
     art::SymPath(cr, 50, {{20, 76}, {28, 86}, {24, 140}, {22, 176}});
     fill(suit, suitDark, 76, 176);
     art::SymPath(cr, 50, {{0, 86}, {10, 86}, {6, 150}, {0, 154}});
     fill(art::Shade(suit, 1.3), suit, 86, 154);
-    cairo_move_to(cr, 30, 100);
-    cairo_line_to(cr, 70, 100);
-    art::Set(cr, trim);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    harness(92, 130);
+    // belt
+    art::FillRect(cr, 27, 166, 46, 10, Hex(0x262832));
+    art::RoundRect(cr, 43, 165, 14, 12, 2);
+    fill(art::Mix(trim, Hex(0xFFFFFF), 0.3), art::Shade(trim, 0.5), 165, 177);
+    for (int s = -1; s <= 1; s += 2) shoulderPad(50 + s * 30, 92, 13);
+    // collar ring
+    art::RoundRect(cr, 36, 74, 28, 9, 4);
+    fill(armour, armourDark, 74, 83);
     cairo_translate(cr, 0, -18);  // the head sits on the body
   } else {
-    // shoulders
+    // shoulders with armour pads and the harness
     art::SymPath(cr, 50, {{18, 86}, {42, 96}, {48, 120}});
     fill(suit, suitDark, 86, 120);
-    cairo_move_to(cr, 22, 104);
-    cairo_line_to(cr, 78, 104);
-    art::Set(cr, trim);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    harness(96, 124);
+    for (int s = -1; s <= 1; s += 2) shoulderPad(50 + s * 34, 100, 14);
+    art::RoundRect(cr, 34, 82, 32, 10, 4);
+    fill(armour, armourDark, 82, 92);
   }
-  // helmet
+  // helmet shell
   cairo_save(cr);
   cairo_translate(cr, 50, 58);
   cairo_scale(cr, 1, 1.12);
   cairo_arc(cr, 0, 0, 27, 0, 2 * M_PI);
   cairo_restore(cr);
-  fill(Hex(0xE8ECF4), Hex(0x5C6478), 28, 90);
-  // crest
-  art::SymPath(cr, 50, {{0, 26}, {4, 30}, {3, 56}});
-  fill(trim, art::Shade(trim, 0.5), 26, 56);
-  // visor
-  art::SymPath(cr, 50, {{0, 52}, {18, 50}, {22, 60}, {16, 70}, {0, 74}});
-  cairo_pattern_t* g = art::VGrad(50, 74, art::Mix(visor, Hex(0xFFFFFF), 0.6), art::Shade(visor, 0.3));
+  fill(Hex(0xF0F2F8), Hex(0x565E74), 28, 90);
+  // a coloured stripe over the crown and the crest
+  art::SymPath(cr, 50, {{0, 27.5}, {7, 28.5}, {5, 50}, {0, 52}});
+  fill(art::Shade(trim, 0.85), art::Shade(trim, 0.45), 27, 52);
+  art::SymPath(cr, 50, {{0, 24}, {3, 27}, {2.5, 46}});
+  fill(art::Mix(trim, Hex(0xFFFFFF), 0.5), trim, 24, 46);
+  // ear pieces with a light
+  for (int s = -1; s <= 1; s += 2) {
+    cairo_arc(cr, 50 + s * 26, 64, 7, 0, 2 * M_PI);
+    fill(Hex(0x7A8296), Hex(0x2C3040), 57, 71);
+    art::GlowDot(cr, 50 + s * 26, 64, 3.5, art::Mix(trim, Hex(0xFFFFFF), 0.3));
+  }
+  // chin guard and breathing grille
+  art::SymPath(cr, 50, {{0, 72}, {14, 70}, {17, 78}, {10, 88}, {0, 90}});
+  fill(Hex(0x8C92A4), Hex(0x30343E), 70, 90);
+  for (int k = 0; k < 3; ++k) line(45, 78 + k * 3.5, 55, 78 + k * 3.5, Hex(0x1A1C24), 1.4);
+  // visor with a sky reflection
+  art::SymPath(cr, 50, {{0, 50}, {19, 48}, {23, 58}, {17, 70}, {0, 73}});
+  cairo_pattern_t* g = art::VGrad(48, 73, art::Mix(visor, Hex(0xFFFFFF), 0.55), art::Shade(visor, 0.25));
+  cairo_pattern_add_color_stop_rgb(g, 0.5, visor.r * 0.7, visor.g * 0.7, visor.b * 0.7);
+  cairo_pattern_add_color_stop_rgb(g, 0.56, visor.r * 0.35, visor.g * 0.35, visor.b * 0.4);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
   art::Set(cr, edge);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
-  cairo_move_to(cr, 38, 56);
-  cairo_line_to(cr, 46, 54);
-  art::Set(cr, Hex(0xFFFFFF, 0.9));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  line(36, 55, 47, 52.5, Hex(0xFFFFFF, 0.95), 2.2);
+  line(56, 52.5, 60, 53.5, Hex(0xFFFFFF, 0.7), 1.4);
+  // a faint HUD glint inside the visor
+  line(38, 66, 62, 66, art::Alpha(art::Mix(visor, Hex(0xFFFFFF), 0.5), 0.6), 1);
   cairo_restore(cr);
 }
 

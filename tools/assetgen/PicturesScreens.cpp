@@ -380,8 +380,13 @@ void DrawChara(art::Canvas& cv, const Picture& p) {
     cairo_t* cr = cv.cr;
     art::GlowDot(cr, c.l + 75, c.t + 200, 70, art::Alpha(s ? kViolet : Hex(0xFF7040), 0.5));
     DrawPilot(cr, c.l + 5, c.t + 10, 140, 420, s, true);
+  }
+  // both captions at one size
+  for (int s = 0; s < 2; ++s) {
+    const Rect c = p.At("style" + std::to_string(s)).rect;
     art::TextStyle st = Display(Hex(0xFFFFFF), s ? kViolet : Hex(0xFF7040));
-    art::Text(cr, c.l, c.t + 420, 150, 30, kStyleNames[s], st);
+    st.size = art::FitSize(cv.cr, 150, 30, kStyleNames[1], st);
+    art::Text(cv.cr, c.l, c.t + 420, 150, 30, kStyleNames[s], st);
   }
 }
 
@@ -409,17 +414,19 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
       {"nameB", "SOUND TEAM"},
       {"nameC", "GRAPHICS TEAM"},
       {"large16", "ALL OUR PLAYERS"},
-      {"large17", "THE"},
-      {"large18", "VORTELLA TEAM"},
+      {"large17", "VORTELLA"},
+      {"large18", "TEAM"},
   };
-  for (const auto& it : items) {
-    const Rect r = p.At(it.first).rect;
-    const std::string n = it.first;
-    const art::TextStyle& st = n.rfind("heading", 0) == 0 ? head
-                               : n.rfind("line", 0) == 0  ? line
-                               : n.rfind("name", 0) == 0  ? name
-                                                          : large;
-    art::Text(cr, r, it.second, st);
+  // one size per kind of item, so the roll reads as one piece
+  const char* kinds[4] = {"heading", "line", "name", "large"};
+  const art::TextStyle* styles[4] = {&head, &line, &name, &large};
+  for (int k = 0; k < 4; ++k) {
+    std::vector<std::pair<Rect, std::string>> group;
+    for (const auto& it : items)
+      if (std::string(it.first).rfind(kinds[k], 0) == 0) group.push_back({p.At(it.first).rect, it.second});
+    art::TextStyle st = *styles[k];
+    if (k != 1) st.align = 0;
+    TextGroup(cr, group, st);
   }
   art::TextStyle close = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
   close.tracking = 3;

@@ -1,5 +1,9 @@
 #pragma once
 // Drawing pieces shared between the picture files.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ArtCanvas.h"
 
 namespace pics {
@@ -29,6 +33,8 @@ inline const char* const kStageNames[5] = {"AZURE STRAIT", "RUST CANYON", "IRON 
 art::TextStyle Caption(art::Col top, art::Col bottom);   // bold sans, dark outline
 art::TextStyle Display(art::Col top, art::Col bottom);   // heavy title lettering with a glow
 art::TextStyle Small(art::Col c);                        // plain small print
+// Draws each text in its box at one shared size: the largest that fits every box.
+void TextGroup(cairo_t* cr, const std::vector<std::pair<Rect, std::string>>& items, art::TextStyle st);
 // A dark panel with a bright rim (never black inside).
 void Panel(cairo_t* cr, double x, double y, double w, double h, art::Col rim, double radius = 4);
 // A helmeted pilot: bust when `full` is false, standing figure otherwise. style 0/1.
