@@ -457,7 +457,11 @@ void DrawResult(art::Canvas& cv, const Picture& p) {
     const Rect r = p.At(rows[i].cell).rect;
     if (i == 0) Bomb(cr, r.l + 18, r.t + 18, 11);
     if (i < 2) Times(cr, r.l + 34, r.t + 5, 20, kPale);
-    if (i == 2) art::Text(cr, r.l + 2, r.t + 10, 50, 24, "TOTAL", Small(Hex(0xC0D0F0)));
+    if (i == 2) {
+      art::TextStyle tl = Caption(Hex(0xFFFFFF), Hex(0x90C8FF));
+      tl.align = 0;
+      art::Text(cr, r.l + 2, r.t + 12, 52, 20, "TOTAL", tl);
+    }
     art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0x90C8FF));
     st.align = 0;
     art::Text(cr, r.l + 4, r.t + 46, 180, 22, rows[i].label, st);
@@ -469,7 +473,58 @@ void DrawResult(art::Canvas& cv, const Picture& p) {
   }
   art::Text(cr, p.At("total").rect, "TOTAL", Display(Hex(0xFFFFFF), kAmber));
   const Rect f = p.At("totalFrame").rect;  // digits at x 60-345, y 40-70
-  Panel(cr, f.l + 40, f.t + 30, 320, 50, kAmber, 8);
+  {  // a chamfered amber plate with a glowing rim, a dark slot for the digits and chevron wings
+    auto plate = [&](double x0, double y0, double x1, double y1, double k) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, x0 + k, y0);
+      cairo_line_to(cr, x1 - k, y0);
+      cairo_line_to(cr, x1, y0 + k);
+      cairo_line_to(cr, x1, y1 - k);
+      cairo_line_to(cr, x1 - k, y1);
+      cairo_line_to(cr, x0 + k, y1);
+      cairo_line_to(cr, x0, y1 - k);
+      cairo_line_to(cr, x0, y0 + k);
+      cairo_close_path(cr);
+    };
+    const double x0 = f.l + 38, x1 = f.l + 368, y0 = f.t + 24, y1 = f.t + 86;
+    for (int i = 3; i >= 1; --i) {  // outer glow
+      plate(x0 - i * 1.5, y0 - i * 1.5, x1 + i * 1.5, y1 + i * 1.5, 12 + i);
+      art::Set(cr, Hex(0xFF9020, 0.18));
+      cairo_fill(cr);
+    }
+    plate(x0, y0, x1, y1, 12);
+    cairo_pattern_t* g = art::VGrad(y0, y1, Hex(0xFFE0A0), Hex(0x8A4A10));
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.85, 0.5, 0.14);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    plate(x0 + 6, y0 + 6, x1 - 6, y1 - 6, 8);
+    g = art::VGrad(y0 + 6, y1 - 6, Hex(0x1A1008), Hex(0x2C1A0C));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, Hex(0x4A2A0C));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (double y = y0 + 9; y < y1 - 8; y += 3) art::FillRect(cr, x0 + 14, y, x1 - x0 - 28, 1, Hex(0x3A2410, 0.6));
+    art::FillRect(cr, x0 + 14, y0 + 8, x1 - x0 - 28, 1, Hex(0xFFC060, 0.5));  // glint on the slot's lip
+    for (int s = -1; s <= 1; s += 2) {  // chevrons pointing at the score
+      const double ex = s < 0 ? x0 - 6 : x1 + 6;
+      for (int k = 0; k < 3; ++k) {
+        const double x = ex + s * (6 + k * 10);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y0 + 16);
+        cairo_line_to(cr, x - s * 8, (y0 + y1) / 2);
+        cairo_line_to(cr, x, y1 - 16);
+        cairo_line_to(cr, x + s * 4, y1 - 16);
+        cairo_line_to(cr, x - s * 4, (y0 + y1) / 2);
+        cairo_line_to(cr, x + s * 4, y0 + 16);
+        cairo_close_path(cr);
+        art::Set(cr, art::Shade(kAmber, 1.0 - k * 0.25));
+        cairo_fill(cr);
+      }
+    }
+  }
   DigitStrip(cr, 0, 370, 40, 30, 27, Display(Hex(0xFFFFFF), kAmber));
   DigitStrip(cr, 0, 400, 20, 30, 20, Caption(Hex(0xFFFFFF), Hex(0xA8D8FF)));
 }
