@@ -178,28 +178,101 @@ void Boss3(cairo_t* cr, double ox, double oy) {
 
 void Boss5(cairo_t* cr, double ox, double oy) {
   const BossPalette p{Hex(0xD0A0C8), Hex(0x7C4070), Hex(0x2C1028), Hex(0xFF4080), Hex(0xFF2040)};
+  const Col energy = Hex(0xFF50B0), hot = Hex(0xFFD0F0);
   cairo_save(cr);
   cairo_translate(cr, ox, oy);
-  // a great disc behind the columns
-  cairo_arc(cr, 150, 160, 118, 0, 2 * M_PI);
-  Plate(cr, 42, 278, p, 0.55);
-  for (int i = 0; i < 16; ++i) {
-    double a = i * M_PI / 8;
-    cairo_move_to(cr, 150 + std::cos(a) * 80, 160 + std::sin(a) * 80);
-    cairo_line_to(cr, 150 + std::cos(a) * 114, 160 + std::sin(a) * 114);
+  const double cx = 150, cy = 160;
+  // the vortex: a dark disc with glowing spiral arms turning about the heart
+  cairo_arc(cr, cx, cy, 120, 0, 2 * M_PI);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 20, cx, cy, 120);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.08, 0.30);
+  cairo_pattern_add_color_stop_rgb(g, 0.7, 0.16, 0.05, 0.16);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.10, 0.04, 0.10);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int arm = 0; arm < 6; ++arm) {
+    for (int pass = 0; pass < 2; ++pass) {
+      cairo_new_path(cr);
+      for (int k = 0; k <= 40; ++k) {
+        const double u = k / 40.0, r = 30 + u * 82, a = arm * M_PI / 3 + u * 2.2;
+        cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+      }
+      art::Set(cr, pass ? art::Alpha(hot, 0.9) : art::Alpha(energy, 0.55));
+      cairo_set_line_width(cr, pass ? 1.4 : 5);
+      cairo_stroke(cr);
+    }
   }
-  art::Set(cr, p.dark);
-  cairo_set_line_width(cr, 3);
+  // an armoured outer ring of segments with glowing gaps
+  for (int i = 0; i < 20; ++i) {
+    const double a0 = i * M_PI / 10 + 0.03, a1 = (i + 1) * M_PI / 10 - 0.03;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, 122, a0, a1);
+    cairo_arc_negative(cr, cx, cy, 104, a1, a0);
+    cairo_close_path(cr);
+    Plate(cr, cy - 122, cy + 122, p, i % 2 ? 0.7 : 0.95);
+    const double am = (a0 + a1) / 2;
+    art::GlowDot(cr, cx + std::cos(am) * 113, cy + std::sin(am) * 113, 3.2, i % 2 ? Hex(0x60A0FF) : energy);
+  }
+  cairo_arc(cr, cx, cy, 103, 0, 2 * M_PI);
+  art::Set(cr, art::Alpha(energy, 0.8));
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  // five columns
+  // five gun columns reaching toward the player, with energy conduits and fins
   const double colX[5] = {70, 107, 147, 188, 225}, colTop[5] = {40, 70, 40, 70, 40}, colW[5] = {30, 44, 36, 44, 30};
   for (int i = 0; i < 5; ++i) {
-    art::SymPath(cr, colX[i], {{colW[i] / 2 - 6, colTop[i]}, {colW[i] / 2, colTop[i] + 14}, {colW[i] / 2, 250}});
-    Plate(cr, colTop[i], 250, p, i % 2 ? 0.85 : 1.0);
-    Seams(cr, colX[i] - colW[i] / 2, colX[i] + colW[i] / 2, colTop[i] + 20, 240, 7, p.dark);
-    Core(cr, colX[i], colTop[i] + 22, i == 2 ? 9 : 6, i % 2 ? Hex(0x60A0FF) : p.accent);
+    const double hw = colW[i] / 2, top = colTop[i];
+    if (i % 2 == 0) {  // swept fins on the long columns
+      art::SymPath(cr, colX[i], {{hw, top + 40}, {hw + 7, top + 60}, {hw + 7, top + 110}, {hw, top + 120}});
+      Plate(cr, top + 40, top + 120, p, 0.6);
+    }
+    art::SymPath(cr, colX[i], {{0, top - 4}, {hw - 6, top}, {hw, top + 14}, {hw, 250}});
+    Plate(cr, top, 250, p, i % 2 ? 0.85 : 1.0);
+    Seams(cr, colX[i] - hw, colX[i] + hw, top + 20, 240, 7, p.dark);
+    // the conduit: a lit channel down the middle of the column
+    art::FillRect(cr, colX[i] - 3, top + 30, 6, 250 - top - 40, Hex(0x2A0820));
+    cairo_pattern_t* cg = art::VGrad(top + 30, 240, hot, art::Alpha(energy, 0.6));
+    cairo_set_source(cr, cg);
+    cairo_rectangle(cr, colX[i] - 1.5, top + 31, 3, 250 - top - 42);
+    cairo_fill(cr);
+    cairo_pattern_destroy(cg);
+    Core(cr, colX[i], top + 20, i == 2 ? 9 : 6, i % 2 ? Hex(0x60A0FF) : p.accent);
   }
-  Core(cr, 150, 170, 26, p.core);
+  // arcs of energy jumping between the columns
+  for (int i = 0; i < 4; ++i) {
+    const double xa = colX[i] + colW[i] / 2, xb = colX[i + 1] - colW[i + 1] / 2, y = 210 - (i % 2) * 26;
+    cairo_new_path(cr);
+    cairo_move_to(cr, xa, y);
+    for (int k = 1; k < 4; ++k) cairo_line_to(cr, xa + (xb - xa) * k / 4.0, y + ((k % 2) ? -5 : 4));
+    cairo_line_to(cr, xb, y);
+    art::Set(cr, art::Alpha(energy, 0.7));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    art::Set(cr, hot);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  // the heart: an armoured socket, rings of light and a slit eye
+  cairo_arc(cr, cx, 170, 40, 0, 2 * M_PI);
+  Plate(cr, 130, 210, p, 0.9);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4 + M_PI / 8;
+    art::FillRect(cr, cx + std::cos(a) * 34 - 2, 170 + std::sin(a) * 34 - 2, 4, 4, Hex(0xFFB0E0));
+  }
+  art::GlowDot(cr, cx, 170, 40, art::Alpha(energy, 0.8));
+  Core(cr, cx, 170, 26, p.core);
+  cairo_arc(cr, cx, 170, 18, 0, 2 * M_PI);
+  art::Set(cr, art::Alpha(hot, 0.7));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_save(cr);  // the slit pupil, toward the player
+  cairo_translate(cr, cx, 170);
+  cairo_scale(cr, 0.28, 1);
+  cairo_arc(cr, 0, 0, 15, 0, 2 * M_PI);
+  cairo_restore(cr);
+  art::Set(cr, Hex(0x3A0612));
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 
