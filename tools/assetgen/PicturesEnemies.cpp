@@ -193,17 +193,17 @@ void DrawBullet(cairo_t* cr, double cx, double cy, Col c, int style) {
       for (int pass = 0; pass < 2; ++pass) {
         cairo_new_path(cr);
         for (int i = 0; i < 8; ++i) {
-          double a = i * M_PI / 4, r = (i % 2 ? 3.6 : 7.4) - pass * 1.4;
+          double a = i * M_PI / 4, r = (i % 2 ? 4.4 : 7.6) - pass * 1.6;
           cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
         }
         cairo_close_path(cr);
-        art::Set(cr, pass ? art::Mix(c, Hex(0xFFFFFF), 0.5) : c);
+        art::Set(cr, pass ? art::Mix(c, Hex(0xFFFFFF), 0.6) : art::Mix(c, Hex(0xFFFFFF), 0.12));
         cairo_fill_preserve(cr);
         art::Set(cr, kEdge);
         cairo_set_line_width(cr, pass ? 0.5 : 1.1);
         cairo_stroke(cr);
       }
-      cairo_arc(cr, cx, cy, 1.8, 0, 2 * M_PI);
+      cairo_arc(cr, cx, cy, 2.4, 0, 2 * M_PI);
       art::Set(cr, Hex(0xFFFFFF));
       cairo_fill(cr);
       break;

@@ -251,12 +251,13 @@ void DrawSelectBack(art::Canvas& cv, const Picture&) {
 void DrawRanking(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   // name glyphs: A-Z then 0-9, ink kept within ~30 px
-  for (int c = 0; c < 36; ++c) {
-    const Rect r = p.At("glyph" + std::to_string(c)).rect;
-    std::string s(1, c < 26 ? char('A' + c) : char('0' + c - 26));
-    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xA0D8FF));
-    st.family = "DejaVu Sans Mono";
-    art::Text(cr, r.l, r.t, 30, 30, s, st);
+  {  // one bold size for every glyph
+    std::vector<std::pair<Rect, std::string>> glyphs;
+    for (int c = 0; c < 36; ++c) {
+      const Rect r = p.At("glyph" + std::to_string(c)).rect;
+      glyphs.push_back({Rect{r.l, r.t, r.l + 30, r.t + 30}, std::string(1, c < 26 ? char('A' + c) : char('0' + c - 26))});
+    }
+    TextGroup(cr, glyphs, Caption(Hex(0xFFFFFF), Hex(0xA0D8FF)));
   }
   const char* ranks[5] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
   const Col rankCol[5] = {Hex(0xFFD040), Hex(0xD0D8E8), Hex(0xE09050), Hex(0x90B0E0), Hex(0x90B0E0)};
