@@ -78,14 +78,14 @@ void SceneManager::Frame() {
 void SceneManager::GameSteps() {
   Game& g = game_;
   StageDirector& director = g.stageDirector;
-  // Every flag is read at the moment of its test, so a step that sets one counts for the tests after it.
-  if (!g.resultScene.paused && !director.continueShown) {
-    director.Update();
-    g.gameWorld.Update();
-    g.readyScene.Update();
-    g.resultScene.CatchUpScore();
-    g.sidePanel.Update();
-  }
+  // Each update tests the flags afresh: when the director opens the continue prompt, the rest of
+  // the frame's updates stand still (the ship stays in its last explosion picture).
+  auto running = [&] { return !g.resultScene.paused && !director.continueShown; };
+  if (running()) director.Update();
+  if (running()) g.gameWorld.Update();
+  if (running()) g.readyScene.Update();
+  if (running()) g.resultScene.CatchUpScore();
+  if (running()) g.sidePanel.Update();
   if (director.continueShown) director.UpdateContinue();
   if (type != SceneType::Game) return;
   if (!director.continueShown) {

@@ -222,10 +222,11 @@ TEST_F(DirectorFixture, ContinueIgnoresInputWhileFadingInThenRestartsTheShip) {
   EXPECT_EQ(player.lives, 3);
   EXPECT_EQ(player.bombs, 4);
   EXPECT_EQ(player.power, 10);
-  // The world's update ran in the frame the prompt opened, so the ship is already back;
-  // it shows again at the start point, 100 frames invulnerable less this frame's blink.
-  EXPECT_TRUE(player.body.alive);
-  EXPECT_EQ(player.invulnTimer, 99);
+  // The world stood still from the frame the prompt opened: the ship is still exploding, and its
+  // explosion now plays once more from the first picture at the start point.
+  EXPECT_FALSE(player.body.alive);
+  EXPECT_TRUE(player.body.exploding);
+  EXPECT_EQ(player.body.burstFrame, 0);
   EXPECT_EQ(player.body.pos.x, 300);
   EXPECT_EQ(player.body.pos.y, 400);
   EXPECT_EQ(game.resultScene.score, 0);
@@ -233,6 +234,10 @@ TEST_F(DirectorFixture, ContinueIgnoresInputWhileFadingInThenRestartsTheShip) {
   EXPECT_EQ(game.sidePanel.chainTotal, 0);
   EXPECT_EQ(director.screenCount, count) << "play goes on where it stopped";
   EXPECT_EQ(director.waveDone[count], 1);
+  Hold({});
+  for (int i = 0; i < 91; ++i) game.RunFrame();
+  EXPECT_TRUE(player.body.alive);
+  EXPECT_FALSE(player.body.exploding);
 }
 
 TEST_F(DirectorFixture, GivingUpShowsGameOverThenTheRanking) {
