@@ -88,15 +88,22 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
-bool InputScript::LoadFile(const std::string& path, std::string& error) {
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     error = "cannot read " + path;
     return false;
   }
-  std::ostringstream text;
-  text << f.rdbuf();
-  if (!Parse(text.str(), error)) {
+  std::ostringstream all;
+  all << f.rdbuf();
+  text = all.str();
+  return true;
+}
+
+bool InputScript::LoadFile(const std::string& path, std::string& error) {
+  std::string text;
+  if (!ReadTextFile(path, text, error)) return false;
+  if (!Parse(text, error)) {
     error = path + ": " + error;
     return false;
   }

@@ -36,5 +36,8 @@ class InputScript {
   std::vector<Line> lines_;
 };
 
+// Reads a whole text file; false with a message when it cannot be read.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
+
 // Writes the held state of one frame as the tokens of a script line ("LCONTROL 1 JOYX=-1000").
 std::string SnapshotTokens(const InputSnapshot& snapshot, bool inactive);

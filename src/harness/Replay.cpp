@@ -48,14 +48,9 @@ bool Replay::Save(const std::string& path, std::string& error) const {
 }
 
 bool Replay::Load(const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot read " + path;
-    return false;
-  }
-  std::ostringstream text;
-  text << f.rdbuf();
-  if (!Parse(text.str(), error)) {
+  std::string text;
+  if (!ReadTextFile(path, text, error)) return false;
+  if (!Parse(text, error)) {
     error = path + ": " + error;
     return false;
   }

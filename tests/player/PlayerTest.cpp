@@ -3,20 +3,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "TestFakes.h"
 #include "app/Game.h"
 
 namespace {
 
-struct Textures : TextureLoader {
-  int32_t next = 0;
-  int32_t Load(const std::string&, TextureKind) override { return ++next; }
-  void Release(int32_t) override {}
-};
-
-struct Sound : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
+using Textures = FakeTextures;
+using Sound = FakeSound;
 
 // A stage in play with the banner gone, the ship in the middle of the field.
 struct PlayerFixture : ::testing::Test {

@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "TestFakes.h"
 #include "app/Game.h"
 
 namespace {
 
-struct Textures : TextureLoader {
-  int32_t next = 0;
-  int32_t Load(const std::string&, TextureKind) override { return ++next; }
-  void Release(int32_t) override {}
-};
-
-struct Sound : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
+using Textures = FakeTextures;
+using Sound = FakeSound;
 
 struct BackgroundFixture : ::testing::Test {
   Textures textures;

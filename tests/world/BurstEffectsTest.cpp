@@ -3,15 +3,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "TestFakes.h"
 #include "app/Game.h"
 
 namespace {
 
-struct Textures : TextureLoader {
-  int32_t next = 0;
-  int32_t Load(const std::string&, TextureKind) override { return ++next; }
-  void Release(int32_t) override {}
-};
+using Textures = FakeTextures;
 
 struct BurstFixture : ::testing::Test {
   Textures textures;

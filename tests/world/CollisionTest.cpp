@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "TestFakes.h"
 #include "app/Game.h"
 
 namespace {
 
-struct Sounds : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
+using Sounds = FakeSound;
 
 // The ship at (200, 300): its core against bodies is x 230..234, y 330..334; the left sword zone
 // x 170..234, the right one x 230..296, both y 240..364.

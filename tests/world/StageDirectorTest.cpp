@@ -4,23 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "TestFakes.h"
 #include "app/Game.h"
 
 namespace {
 
-struct Textures : TextureLoader {
-  std::vector<std::string> loaded;
-  int32_t Load(const std::string& path, TextureKind) override {
-    loaded.push_back(path);
-    return static_cast<int32_t>(loaded.size());
-  }
-  void Release(int32_t) override {}
-};
-
-struct Sound : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
+using Textures = FakeTextures;
+using Sound = FakeSound;
 
 struct DirectorFixture : ::testing::Test {
   Textures textures;
