@@ -8,7 +8,7 @@
 #include "platform/Screenshot.h"
 
 Application::Application(const Options& options)
-    : lastFrameTime(static_cast<float>(SDL_GetTicks())), options_(options), game_(std::make_unique<Game>()) {}
+    : pace(static_cast<float>(SDL_GetTicks())), options_(options), game_(std::make_unique<Game>()) {}
 
 Application::~Application() {
   game_->Release();  // textures go before the renderer that holds them
@@ -156,14 +156,8 @@ int Application::MainLoop() {
       RenderFrame();
       continue;
     }
-    now = static_cast<float>(SDL_GetTicks());
-    elapsed = now - lastFrameTime;
-    if (elapsed > 15.0f) {
-      lastFrameTime = now;
-      RenderFrame();
-    } else {
-      SDL_Delay(1);
-    }
+    if (pace.Pass(static_cast<float>(SDL_GetTicks()))) RenderFrame();
+    else SDL_Delay(1);
   }
   if (!options_.recordFile.empty()) {
     std::string error;

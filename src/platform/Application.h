@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/FramePace.h"
 #include "app/Game.h"
 #include "harness/InputScript.h"
 #include "harness/Options.h"
@@ -21,9 +22,7 @@ class Application {
   // Runs the game to its end; returns the exit code.
   int Run(const char* title, int width, int height);
 
-  float lastFrameTime;
-  float now = 0;
-  float elapsed = 0;
+  FramePace pace;
   bool windowed = true;
   int32_t width = 640, height = 480;
   uint32_t running = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TestFakes.h"
+#include "app/FramePace.h"
 #include "app/Game.h"
 
 namespace {
@@ -175,6 +176,25 @@ TEST(RandomNumbers, FollowTheClassicGenerator) {
   EXPECT_EQ(r.Next(), 6334);
   r.Seed(1);
   EXPECT_EQ(r.Next(), 41);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FramePaceTest, AFrameAfterMoreThan15WholeMillisecondsAndNoCatchUp) {
+  FramePace pace(1000);
+  const struct {
+    float clock;
+    bool frame;
+  } passes[] = {
+      {1000, false}, {1015, false},  // 15 ms is not enough
+      {1016, true},  {1017, false}, {1031, false}, {1032, true},
+      {1500, true},                  // after a stall: one frame,
+      {1501, false}, {1515, false},  // then the pace starts again from it
+      {1516, true},
+  };
+  for (const auto& p : passes) EXPECT_EQ(pace.Pass(p.clock), p.frame) << p.clock;
 }
 
 }  // namespace
