@@ -80,6 +80,59 @@ TEST(Headless, TraceHasOneObjectPerFrameAndShortcutsShowAtOnce) {
   EXPECT_NE(lines[0].find("\"scene\":2,\"stage\":1,"), std::string::npos) << lines[0];
 }
 
+// A number or word after "key": in one trace line (the first occurrence).
+std::string Field(const std::string& line, const std::string& key) {
+  const auto at = line.find("\"" + key + "\":");
+  if (at == std::string::npos) return "";
+  const auto start = at + key.size() + 3;
+  const auto end = line.find_first_of(",}", start);
+  return line.substr(start, end - start);
+}
+long Int(const std::string& line, const std::string& key) { return std::stol(Field(line, key)); }
+
+TEST(Headless, StageOneRunsOnItsScreenClockToTheBoss) {
+  const std::string script = WriteFile("stage1.txt", "0 LCONTROL 1\n400-520 LEFT\n520-600 UP RIGHT\n");
+  const std::string trace = Temp("stage1.jsonl");
+  const Result r = RunGame("--headless --frames 5500 --input " + script + " --trace " + trace);
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto t = ReadLines(trace);
+  ASSERT_EQ(t.size(), 5500u);
+  // The banner: 306 frames from the stage start.
+  EXPECT_EQ(Field(t[304], "readyActive"), "true");
+  EXPECT_EQ(Field(t[305], "readyActive"), "false");
+  // The clock counts from the first wrap after the banner, one screen every 60 frames at speed 8.
+  int alarms = 0;
+  long bossMusicAt = -1;
+  for (size_t f = 0; f < t.size(); ++f) {
+    const long count = Int(t[f], "screenCount");
+    if (f < 4800) {
+      EXPECT_EQ(count, f < 359 ? 0 : (static_cast<long>(f) - 359) / 60 + 1) << "frame " << f;
+    }
+    if (count < 75) {
+      EXPECT_EQ(Int(t[f], "musicVolume"), 100) << "frame " << f;
+    }
+    if (t[f].find("\"sounds\":[\"Alerm\"]") != std::string::npos) {
+      ++alarms;
+      EXPECT_EQ(count, 76);
+      EXPECT_EQ(Int(t[f - 1], "screenCount"), 75) << "the alarm starts with screen 76";
+    }
+    if (bossMusicAt < 0 && Field(t[f], "music") == "\"bBoss1\"") bossMusicAt = static_cast<long>(f);
+    // The ship stays inside the play field.
+    const double x = std::stod(Field(t[f], "x")), y = std::stod(Field(t[f], "y"));
+    EXPECT_TRUE(x >= 120 && x <= 465 && y >= 0 && y <= 415) << "frame " << f;
+  }
+  EXPECT_EQ(alarms, 1);
+  ASSERT_GT(bossMusicAt, 0) << "the boss never came";
+  // The music fades by 5 a frame from screen 75 until the boss enters, then comes back at full volume.
+  EXPECT_LT(Int(t[bossMusicAt - 1], "musicVolume"), -2000);
+  EXPECT_EQ(Int(t[bossMusicAt], "musicVolume"), 100);
+  EXPECT_GE(Int(t[bossMusicAt], "screenCount"), 79);
+  const auto boss = t[bossMusicAt].substr(t[bossMusicAt].find("\"boss\":"));
+  EXPECT_EQ(Field(boss, "alive"), "true");
+  // Flying left, the ship reached the left edge.
+  EXPECT_EQ(Field(t[520], "x"), "120");
+}
+
 TEST(Headless, AReplayReproducesTheTrace) {
   const std::string script = WriteFile("moves.txt", "0 LCONTROL 2\n300-400 LEFT UP Z\n450-500 RIGHT X\n");
   const std::string first = Temp("first.jsonl"), second = Temp("second.jsonl"), replay = Temp("run.replay");
