@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "TestFakes.h"
 #include "app/FramePace.h"
@@ -17,13 +16,8 @@ struct SceneFixture : ::testing::Test {
     game.keySound.InitSound(&sound);
     game.Load();
   }
-  void Hold(std::initializer_list<uint8_t> keys) {
-    game.input = InputSnapshot{};
-    for (uint8_t k : keys) game.input.keys[k] = 0x80;
-  }
-  bool DrewTexture(Texture t) const {
-    return std::any_of(game.out.draws.begin(), game.out.draws.end(), [&](const DrawCmd& d) { return d.texture == t.id; });
-  }
+  void Hold(std::initializer_list<uint8_t> keys) { ::Hold(game, keys); }
+  bool DrewTexture(Texture t) const { return DrawsOf(game, t.id) > 0; }
 };
 
 TEST_F(SceneFixture, ShortcutKeysActOnEveryFrameTheyAreHeld) {

@@ -59,8 +59,7 @@ struct DrawnCells : ::testing::Test {
   }
   void Frames(int n, std::initializer_list<uint8_t> keys = {}) {
     for (int i = 0; i < n; ++i) {
-      game.input = InputSnapshot{};
-      for (uint8_t k : keys) game.input.keys[k] = 0x80;
+      Hold(game, keys);
       game.RunFrame();
       Check();
     }

@@ -22,16 +22,11 @@ struct PlayerFixture : ::testing::Test {
     game.keySound.InitKeyboard(true);
     game.keySound.InitSound(&sound);
     game.Load();
-    Hold({DIK_LCONTROL, DIK_1});
-    game.RunFrame();
-    Hold({});
+    StartStage(game, 1);
     game.readyScene.active = 0;
     player.body.pos = Vector2(300, 200);
   }
-  void Hold(std::initializer_list<uint8_t> keys) {
-    game.input = InputSnapshot{};
-    for (uint8_t k : keys) game.input.keys[k] = 0x80;
-  }
+  void Hold(std::initializer_list<uint8_t> keys) { ::Hold(game, keys); }
   // One player update with these keys held; returns how far the ship moved.
   Vector2 StepWith(std::initializer_list<uint8_t> keys) {
     Hold(keys);

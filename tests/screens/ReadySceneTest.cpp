@@ -18,11 +18,7 @@ struct ReadyFixture : ::testing::Test {
     game.keySound.InitKeyboard(true);
     game.Load();
   }
-  void StartStage(int n) {
-    game.input.keys[DIK_LCONTROL] = game.input.keys[DIK_1 + n - 1] = 0x80;
-    game.RunFrame();
-    game.input = InputSnapshot{};
-  }
+  void StartStage(int n) { ::StartStage(game, n); }
   const DrawCmd* DrawOf(const RECT& src) const {
     for (const DrawCmd& d : game.out.draws)
       if (d.texture == ready.texture.id && d.src == src) return &d;

@@ -20,9 +20,7 @@ struct BackgroundFixture : ::testing::Test {
     game.keySound.InitKeyboard(true);
     game.keySound.InitSound(&sound);
     game.Load();
-    game.input.keys[DIK_LCONTROL] = game.input.keys[DIK_1] = 0x80;
-    game.RunFrame();
-    game.input = InputSnapshot{};
+    StartStage(game, 1);
   }
   // Jump to a screen count with the banner gone, as if the stage had run that far.
   void JumpTo(int count, int speed) {

@@ -20,9 +20,7 @@ struct BurstFixture : ::testing::Test {
     game.Load();
   }
   void StartStage1() {
-    game.input.keys[DIK_LCONTROL] = game.input.keys[DIK_1] = 0x80;
-    game.RunFrame();
-    game.input = InputSnapshot{};
+    StartStage(game, 1);
     game.readyScene.active = 0;
   }
   // What a hit does to the ship.

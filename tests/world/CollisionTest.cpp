@@ -44,11 +44,7 @@ struct HitFixture : ::testing::Test {
     r.pos = Vector2(x, y);
     return r;
   }
-  int Played(SoundId id) const {
-    int n = 0;
-    for (const SoundCommand& c : game.out.sounds) n += (c.op == SoundCommand::Play && c.sound == id) ? 1 : 0;
-    return n;
-  }
+  int Played(SoundId id) const { return Plays(game, id); }
 };
 
 TEST_F(HitFixture, RammingTakesOneHitPointAndTheShipButScoresNothing) {

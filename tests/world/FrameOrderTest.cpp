@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "TestFakes.h"
 #include "app/Game.h"
 
 namespace {
@@ -45,11 +46,7 @@ struct FrameFixture : ::testing::Test {
     boss.body.vel = Vector2(0, 1);
     boss.pools[2][0] = BulletRecord{Vector2(300, 200), Vector2(0, 1), 3, 0, 1, 0, 0};
   }
-  int DrawsOf(int32_t texture) const {
-    int n = 0;
-    for (const DrawCmd& d : game.out.draws) n += d.texture == texture ? 1 : 0;
-    return n;
-  }
+  int DrawsOf(int32_t texture) const { return ::DrawsOf(game, texture); }
 };
 
 TEST_F(FrameFixture, TheBossTakesOverInTheFrameTheCountReaches79) {

@@ -25,21 +25,12 @@ struct DirectorFixture : ::testing::Test {
     game.Load();
     StartStage(1);
   }
-  void Hold(std::initializer_list<uint8_t> keys) {
-    game.input = InputSnapshot{};
-    for (uint8_t k : keys) game.input.keys[k] = 0x80;
-  }
+  void Hold(std::initializer_list<uint8_t> keys) { ::Hold(game, keys); }
   void StartStage(int n) {
-    Hold({DIK_LCONTROL, static_cast<uint8_t>(DIK_1 + n - 1)});
-    game.RunFrame();
-    Hold({});
+    ::StartStage(game, n);
     game.readyScene.active = 0;
   }
-  int Plays(SoundId id) const {
-    int n = 0;
-    for (const SoundCommand& c : game.out.sounds) n += c.op == SoundCommand::Play && c.sound == id;
-    return n;
-  }
+  int Plays(SoundId id) const { return ::Plays(game, id); }
   // Index of the first command matching, or -1.
   int Find(SoundCommand::Op op, Channel channel, SoundId id = kNoSound, size_t from = 0) const {
     for (size_t i = from; i < game.out.sounds.size(); ++i) {
