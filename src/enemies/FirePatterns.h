@@ -22,6 +22,9 @@ class FirePatterns {
   // A bullet leaving the field (x 0..540, y -100..480) is gone.
   void CullBullet(BulletRecord& bullet);
 
+  // --- The player's shot routines (defined in enemies/PlayerShotPatterns.cpp) ---
+  // --- end of the player's shot routines ---
+
  private:
   [[maybe_unused]] Game& game_;
 };
