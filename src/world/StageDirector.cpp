@@ -140,7 +140,6 @@ void StageDirector::BossEntry() {
 }
 
 // Waves come with the enemies.
-void StageDirector::RunWaves() {}
 
 void StageDirector::UpdateContinue() {
   KeySound& ks = game_.keySound;
