@@ -139,8 +139,6 @@ void StageDirector::BossEntry() {
   ks.PlayMusic(kBossMusic[(stage >= 1 && stage <= 5) ? stage - 1 : 0]);
 }
 
-// Waves come with the enemies.
-
 void StageDirector::UpdateContinue() {
   KeySound& ks = game_.keySound;
   if (continueAlpha < 251) continueAlpha += 4;
