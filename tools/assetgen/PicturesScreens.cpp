@@ -101,9 +101,12 @@ void DrawTitle(art::Canvas& cv, const Picture& p) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  const char* items[3] = {"START", "RANKING", "EXIT"};
-  for (int i = 0; i < 3; ++i)
-    art::Text(cr, p.At("item" + std::to_string(i)).rect, items[i], Caption(Hex(0xFFFFFF), Hex(0xB0D8FF)));
+  // the menu: one size for all three, lettered like the prompt above
+  art::TextStyle item = Caption(Hex(0xFFFFFF), kCyan);
+  item.align = 0;
+  item.tracking = 1;
+  TextGroup(cr, {{p.At("item0").rect, "START"}, {p.At("item1").rect, "RANKING"}, {p.At("item2").rect, "EXIT"}},
+            item);
   art::SolidBlock(cr, p.At("flash").rect, Hex(0xFFFFFF), 2);
 }
 
