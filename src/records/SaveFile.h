@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+
+// Save.sav: the ranking table as five records of eight little-endian 32-bit integers, 160 bytes,
+// best rank first. Each record holds the three name glyphs, the score, the chain total, the best
+// chain, the style flag and the ship flag, in that order. No header, no checksum.
+class SaveFile {
+ public:
+  static constexpr int kRecords = 5;
+  static constexpr int kFieldsPerRecord = 8;
+  static constexpr int kFields = kRecords * kFieldsPerRecord;
+  static constexpr int kBytes = kFields * 4;
+
+  enum class ReadResult {
+    Ok,          // a whole table was read
+    Missing,     // no file: nothing read
+    Unreadable,  // there is a file but it cannot be read: nothing read
+    Damaged,     // shorter or longer than a table: the whole fields at its start were read
+  };
+
+  explicit SaveFile(std::string path_ = "Save.sav") : path(std::move(path_)) {}
+
+  std::string path;  // relative to the working directory unless absolute
+
+  // Reads the fields in file order into `fields`. Fields the file does not hold completely keep
+  // their values.
+  ReadResult Read(int32_t (&fields)[kFields]) const;
+  // Writes a whole table. The new table goes to a side file first and replaces the old one only
+  // once it is complete, so a failed write leaves the old table as it was. A file that was not a
+  // whole table is kept beside it as BackupPath() rather than lost. False when nothing was written.
+  bool Write(const int32_t (&fields)[kFields]) const;
+
+  std::string TempPath() const { return path + ".tmp"; }
+  std::string BackupPath() const { return path + ".bak"; }
+
+ private:
+  // True when a file exists at `path` that is not a table this game can read in full.
+  bool HoldsSomethingElse() const;
+};

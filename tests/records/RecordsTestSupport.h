@@ -1,0 +1,94 @@
+#pragma once
+// A scratch folder per test, and the raw bytes of the files in it.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "TestFakes.h"
+#include "app/Game.h"
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vortella-records-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void PutLe32(std::vector<uint8_t>& bytes, size_t offset, int32_t v) {
+  const uint32_t u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+// One ranking entry as the save file lays it out.
+struct Entry {
+  int32_t name[3];
+  int32_t score, chainTotal, bestChain, styleFlag, shipFlag;
+};
+
+inline std::vector<uint8_t> TableBytes(const Entry (&entries)[5]) {
+  std::vector<uint8_t> bytes(160, 0);
+  for (size_t i = 0; i < 5; ++i) {
+    const Entry& e = entries[i];
+    const int32_t fields[8] = {e.name[0], e.name[1], e.name[2], e.score, e.chainTotal, e.bestChain, e.styleFlag,
+                               e.shipFlag};
+    for (size_t f = 0; f < 8; ++f) PutLe32(bytes, 32 * i + 4 * f, fields[f]);
+  }
+  return bytes;
+}
+
+// A loaded game with keyboard and sound, whose ranking lives in a scratch folder.
+struct RecordsFixtureBase {
+  FakeTextures textures;
+  FakeSound sound;
+  ScratchDir dir;
+  Game game{&textures};
+  std::string savePath = dir.File("Save.sav");
+
+  void LoadGame() {
+    game.rankingScene.saveFile.path = savePath;
+    game.keySound.InitKeyboard(true);
+    game.keySound.InitSound(&sound);
+    game.Load();
+  }
+  // Runs frames holding `keys` (none by default).
+  void Frames(int frames, std::initializer_list<uint8_t> keys = {}) {
+    Hold(game, keys);
+    for (int i = 0; i < frames; ++i) game.RunFrame();
+  }
+  int Plays(SoundId id) const { return ::Plays(game, id); }
+  // The last frame's draws of `texture` with cell `src`.
+  std::vector<DrawCmd> Draws(const Texture& texture, const RECT& src) const {
+    std::vector<DrawCmd> found;
+    for (const DrawCmd& d : game.out.draws)
+      if (d.texture == texture.id && d.src == src) found.push_back(d);
+    return found;
+  }
+};
