@@ -1,5 +1,7 @@
 #include "bosses/Boss.h"
 
+#include <cmath>
+
 #include "app/Game.h"
 
 void Boss::SetPoolSpeeds() {
@@ -15,6 +17,12 @@ void Boss::Load() {
   sheet.bulletRect = info.bulletRect;
   sheet.bodyCenter = info.bodyCenter;
   sheet.bulletCenter = info.bulletCenter;
+  if (info.stage == 4) {
+    Boss4& b4 = static_cast<Boss4&>(*this);
+    SetRect(b4.bullet2Rect, 0, 300, 16, 316);
+    b4.bullet2Center = Vector2(8.0f, 8.0f);
+  }
+  if (info.stage == 5) SetRect(static_cast<Boss5&>(*this).satelliteRect, 75, 300, 115, 340);
   SetRect(gaugeFrameRect, 0, 130, 380, 180);
   // Every boss draws from the picture Boss1 owns.
   if (&game_.boss1.sheet == &sheet && !game_.stageDirector.gameOver) {
@@ -41,6 +49,7 @@ void Boss::Spawn() {
     }
   }
   if (info.speedsAtSpawn) SetPoolSpeeds();
+  SpawnPatterns();
 }
 
 void Boss::Update() {
@@ -61,6 +70,7 @@ void Boss::Update() {
     }
   }
   Sway();
+  if (info.stage == 5) static_cast<Boss5&>(*this).PlaceSatellites();
   game_.actorCommon.UpdateBossActor(body);
   for (int i = 0; i < info.hitBoxCount; ++i) {
     const BossHitBox& h = info.hitBoxes[i];
@@ -68,6 +78,15 @@ void Boss::Update() {
                                    static_cast<int32_t>(body.pos.x + static_cast<float>(h.x2)),
                                    static_cast<int32_t>(body.pos.y + static_cast<float>(h.y1)),
                                    static_cast<int32_t>(body.pos.y + static_cast<float>(h.y2)));
+  }
+}
+
+void Boss::Sway() {
+  MovePatterns& move = game_.movePatterns;
+  switch (info.stage) {
+    case 4: move.BossSwayRandom(body, swayLeft); break;
+    case 5: move.BossSwayLow(body, swayLeft); break;
+    default: move.BossSway(body, swayLeft); break;
   }
 }
 
@@ -90,37 +109,129 @@ void Boss::RunSchedule() {
     else if (phaseTimer < 2000) d = 1, c = 1, b = 0;
     else phaseTimer = 0;
   }
-  // The enraged values of each pattern are written here with the attack programs.
-  if (body.hp < info.enragedBelow) enraged = 1;
-}
-
-void Boss::UpdateBullets() {
-  RunSchedule();
-  const bool dying = game_.burstEffects.bossDying != 0;
-  for (int p = 0; p < 4; ++p) {
-    if (patternOn[p] && body.alive) Fire(p);
-    if (dying) continue;  // frozen while the boss blows up
-    const BossPoolInfo& pool = info.pools[p];
-    for (BulletRecord& b : pools[p]) {
-      if (!b.active) continue;
-      b.angle += pool.spin;
-      b.pos.x += b.vel.x;
-      b.pos.y += b.vel.y;
-      game_.collider.TestBulletVsPlayer(b, pool.hitSize);
-      game_.firePatterns.CullBullet(b);
-    }
+  if (body.hp < info.enragedBelow) {
+    enraged = 1;
+    Enrage();
   }
 }
+
+void Boss::UpdateBullets() { RunProgram(); }
+
+bool Boss::Frozen() const { return game_.burstEffects.bossDying != 0; }
+
+void Boss::Strike(BulletRecord& b, int p) {
+  game_.collider.TestBulletVsPlayer(b, info.pools[p].hitSize);
+  game_.firePatterns.CullBullet(b);
+}
+
+void Boss::Fly(BulletRecord& b, int p) {
+  if (!b.active || Frozen()) return;
+  b.angle += info.pools[p].spin;
+  b.pos.x += b.vel.x;
+  b.pos.y += b.vel.y;
+  Strike(b, p);
+}
+
+void Boss::FlyPool(int p) {
+  for (BulletRecord& b : pools[p]) Fly(b, p);
+}
+
+void Boss::Launch(BulletRecord& b, Vector2 at, float radians) {
+  b.active = 1;
+  b.pos = at;
+  b.vel = Vector2(static_cast<float>(std::cos(static_cast<double>(radians)) * b.speed),
+                  static_cast<float>(std::sin(static_cast<double>(radians)) * b.speed));
+}
+
+int32_t Boss::FireTwinColumn(std::span<BulletRecord> pool, int32_t& slot, int32_t& cooldown, int32_t interval,
+                             Vector2 evenMuzzle, Vector2 oddMuzzle) {
+  const int32_t s = slot;
+  BulletRecord& b = pool[s];
+  if (body.pos.y < 0.0f || b.active || cooldown > 0) {
+    if (body.pos.y >= 0.0f) cooldown -= 1;
+    return -1;
+  }
+  b.active = 1;
+  slot -= 1;
+  if (slot < 0) slot = static_cast<int32_t>(pool.size()) - 1;
+  if (s % 2 == 0) {
+    cooldown = interval;
+    b.pos = evenMuzzle;
+  } else {
+    b.pos = oddMuzzle;
+  }
+  return s;
+}
+
+bool Boss::FireCross(BulletRecord& b, int k, int32_t& cooldown, int32_t& row, int32_t interval) {
+  if (body.pos.y < 0.0f || b.active || cooldown > 0) {
+    if (k == 3) {
+      cooldown -= 1;
+      body.fireSpinDeg += 8.0f;  // the cross keeps turning while it waits
+    }
+    return false;
+  }
+  b.active = 1;
+  if (k == 3) {
+    cooldown = 1;
+    row -= 1;
+    // Twenty crosses a burst, forty when enraged, then a pause.
+    if ((!enraged && row < 20) || (enraged && row < 0)) {
+      cooldown = interval;
+      row = 39;
+    }
+  }
+  b.pos = At(142.0f, 142.0f);
+  return true;
+}
+
+// --- The hooks, by boss ---
+
+void Boss::SpawnPatterns() {
+  switch (info.stage) {
+    case 1: static_cast<Boss1&>(*this).SpawnPatterns(); break;
+    case 2: static_cast<Boss2&>(*this).SpawnPatterns(); break;
+    case 3: static_cast<Boss3&>(*this).SpawnPatterns(); break;
+    case 4: static_cast<Boss4&>(*this).SpawnPatterns(); break;
+    default: static_cast<Boss5&>(*this).SpawnPatterns(); break;
+  }
+}
+
+void Boss::Enrage() {
+  switch (info.stage) {
+    case 1: static_cast<Boss1&>(*this).Enrage(); break;
+    case 2: static_cast<Boss2&>(*this).Enrage(); break;
+    case 3: static_cast<Boss3&>(*this).Enrage(); break;
+    case 4: static_cast<Boss4&>(*this).Enrage(); break;
+    default: static_cast<Boss5&>(*this).Enrage(); break;
+  }
+}
+
+void Boss::RunProgram() {
+  switch (info.stage) {
+    case 1: static_cast<Boss1&>(*this).RunProgram(); break;
+    case 2: static_cast<Boss2&>(*this).RunProgram(); break;
+    case 3: static_cast<Boss3&>(*this).RunProgram(); break;
+    case 4: static_cast<Boss4&>(*this).RunProgram(); break;
+    default: static_cast<Boss5&>(*this).RunProgram(); break;
+  }
+}
+
+// --- Drawing ---
 
 void Boss::Draw() {
   // A dying boss shakes; its stored position stays.
   const Vector2 rest = body.pos;
+  Vector2 shake(0.0f, 0.0f);
   if (body.hp < 1) {
-    body.pos.x += static_cast<float>(game_.random.Next() % 20 - 10);
-    body.pos.y += static_cast<float>(game_.random.Next() % 20 - 10);
+    shake.x = static_cast<float>(game_.random.Next() % 20 - 10);
+    shake.y = static_cast<float>(game_.random.Next() % 20 - 10);
+    body.pos.x += shake.x;
+    body.pos.y += shake.y;
   }
   game_.actorCommon.DrawActor(game_.boss1.sheet, sheet, body);
   body.pos = rest;
+  if (info.stage == 5 && body.alive) static_cast<Boss5&>(*this).DrawSatellites(shake);
   DrawGauge();
 }
 
@@ -170,10 +281,92 @@ int32_t Boss::ActiveBullets() const {
   return n;
 }
 
-// The sway routines come with the movement patterns.
-void Boss::Sway() {}
-// The death sequence (its rounds of explosions and the stage clear) comes with the explosions.
-void Boss::DeathStep() {}
-// Each boss's attack program.
-void Boss::Fire(int) {}
-void Boss::DrawDeathExplosions() {}
+// --- The death sequence: thirteen rounds of explosions over the shaking body, then the final blast ---
+
+void Boss::DeathStep() {
+  BurstEffects& bursts = game_.burstEffects;
+  if (body.burstFrame == 0 || ((body.burstFrame == 6 || body.burstFrame == 12) && body.alive)) {
+    game_.keySound.PlaySound(BurstS);
+  }
+  if (body.burstFrame < 16) {
+    if (bursts.bossBurstRound < 13) {
+      body.burstTimer += 5;
+    } else {
+      body.alive = 0;  // the final blast: the body is gone
+      body.burstTimer += 1;
+    }
+    if (body.burstTimer > 5) {
+      body.burstFrame += 1;
+      body.burstTimer = 0;
+    }
+  } else {
+    body.burstFrame = 0;
+    if (bursts.bossBurstRound < 13) {
+      bursts.bossBurstRound += 1;
+    } else {
+      // Over: the ship leaves the stage, its swords at rest.
+      bursts.bossDying = 0;
+      bursts.bossBurstRound = 0;
+      Player& player = game_.player;
+      player.clearState = 1;
+      player.leftBitFrame = 0;
+      player.rightBitFrame = 0;
+      player.comboStep = 0;
+      player.leftQueued = 0;
+      player.rightQueued = 0;
+    }
+  }
+  if (body.burstFrame == 16) game_.random.Seed(game_.clockMs);
+}
+
+void Boss::DrawDeathExplosions() {
+  BurstEffects& bursts = game_.burstEffects;
+  Random& rng = game_.random;
+  const bool small = body.speed == 2.2f;  // the small roamer of stage 4
+  const Vector2 p = body.pos;
+  auto draw = [&](int frame, float scale, float x, float y) {
+    const Vector2 s(scale, scale);
+    DrawSprite(game_, bursts.enemyBurstTexture, bursts.smallFrames[frame], &s, nullptr, 0.0f, Vector2(x, y), kWhite);
+  };
+  if (bursts.bossBurstRound < 13) {
+    int ox, oy;
+    if (small) {
+      ox = rng.Next() % 80 - 50;
+      oy = rng.Next() % 50 - 20;
+    } else {
+      ox = rng.Next() % 250;
+      oy = rng.Next() % 250;
+    }
+    int k = rng.Next() % 16;
+    for (int i = 0; i < 4; ++i) {
+      draw(k, 1.0f, p.x + static_cast<float>(ox), p.y + static_cast<float>(oy));
+      // Even rounds scatter the four; odd rounds stack them.
+      if (bursts.bossBurstRound % 2 == 0) {
+        if (small) {
+          ox = rng.Next() % 80 - 20;
+          oy = rng.Next() % 50 - 20;
+        } else {
+          ox = rng.Next() % 250;
+          oy = rng.Next() % 250;
+        }
+      }
+      k = rng.Next() % 16;
+    }
+    return;
+  }
+  // The final blast plays its sixteen pictures once; after the last one there is nothing left to show.
+  if (body.burstFrame > 15) return;
+  int ox = small ? -20 : 20;
+  int oy = ox;
+  for (int i = 0; i < 4; ++i) {
+    if (small) {
+      draw(body.burstFrame, 1.8f, p.x + static_cast<float>(ox), p.y + static_cast<float>(oy));
+      ox = rng.Next() % 50 - 40;
+      oy = rng.Next() % 50 - 40;
+    } else {
+      draw(body.burstFrame, 2.0f, p.x + 100.0f + static_cast<float>(ox), p.y + 100.0f + static_cast<float>(oy));
+      ox = rng.Next() % 100 - 20;
+      oy = rng.Next() % 100 - 20;
+    }
+  }
+}
