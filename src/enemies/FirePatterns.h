@@ -68,6 +68,11 @@ class FirePatterns {
   void SplitBullet(BulletRecord& bullet, int32_t column);
 
   // --- The player's shot routines (defined in enemies/PlayerShotPatterns.cpp) ---
+  // Front shot k (0..2) of the volley in body.shotSlot; the third one moves the slot on (wrap: slots).
+  void FireStraight(BulletRecord& shot, ActorRecord& body, int32_t wrap, int32_t k);
+  void FireSpread(BulletRecord& shot, ActorRecord& body, int32_t wrap, int32_t k);
+  // Side shot k (0 left, 1 right); the second one moves sideShotSlot on.
+  void FireSide(BulletRecord& shot, ActorRecord& body, int32_t wrap, int32_t k);
   // --- end of the player's shot routines ---
 
  private:

@@ -265,12 +265,157 @@ void Player::Draw() {
   DrawBombFlash();
 }
 
-// ---- weapons: shots, slash and bomb come with the weapons
+// ---- weapons: shots, slash and bomb
 
-void Player::UpdateShots() {}
-void Player::DrawShots() {}
-void Player::BombStep() {}
-void Player::SlashStep() {}
+void Player::UpdateShots() {
+  FirePatterns& fp = game_.firePatterns;
+  for (int i = 0; i < 10; ++i) {
+    for (BulletRecord& s : shotsA[i]) {
+      if (!s.active) continue;
+      s.pos.x += s.vel.x;
+      s.pos.y += s.vel.y;
+      fp.CullBullet(s);
+    }
+    for (BulletRecord& s : shotsB[i]) {
+      if (!s.active) continue;
+      s.pos.x += s.vel.x;
+      s.pos.y += s.vel.y;
+      fp.CullBullet(s);
+    }
+  }
+  if (clearState != 0 || game_.readyScene.active || !body.alive) return;
+  for (int k = 0; k < 3; ++k) {
+    BulletRecord& shot = shotsA[body.shotSlot][k];
+    if (shipType == 0)
+      fp.FireSpread(shot, body, 10, k);
+    else
+      fp.FireStraight(shot, body, 10, k);
+  }
+  for (int k = 0; k < 2; ++k) fp.FireSide(shotsB[fp.sideShotSlot][k], body, 10, k);
+}
+
+void Player::DrawShots() {
+  auto draw = [&](const BulletRecord& s) {
+    if (s.active) DrawSprite(game_, sheet.texture, sheet.bulletRect, nullptr, &sheet.bulletCenter, s.angle, s.pos, kWhite);
+  };
+  for (int i = 0; i < 10; ++i) {
+    for (const BulletRecord& s : shotsA[i]) draw(s);
+    for (const BulletRecord& s : shotsB[i]) draw(s);
+  }
+}
+
+void Player::BombStep() {
+  const KeySound& ks = game_.keySound;
+  if ((ks.KeyHeld(DIK_C) || ks.JoyHeld(1)) && !bulletCancel) {
+    // At full power outside Trance the bomb is free.
+    if (bombs > 0 || (!trance && power == 10)) {
+      invulnTimer = 50;
+      bulletCancel = 1;
+      game_.keySound.PlaySound(Bom);
+      if (bombs > 0 && power < 10) --bombs;
+    }
+  }
+  if (bulletCancel) {
+    if (flashAlpha < 4) {
+      flashAlpha = 255;
+      bulletCancel = 0;
+    } else {
+      flashAlpha -= 3;
+    }
+  }
+}
+
+void Player::Slash() {
+  slashEnergy -= 20;
+  slashCooldown = 8;
+  game_.keySound.PlaySound(::Slash);
+}
+
+void Player::SlashStep() {
+  if (slashCooldown > 0) --slashCooldown;
+  // The cuts' animation; a finished cut hands over to the option queued after it.
+  if (slashDelay < 1) {
+    if (leftBitFrame != 0) ++leftBitFrame;
+    if (leftBitFrame > 11) {
+      if (rightQueued) {
+        leftBitFrame = 0;
+        rightBitFrame = 1;
+        rightQueued = 0;
+        ++comboStep;
+      } else {
+        leftBitFrame = 0;
+        comboStep = 0;
+      }
+      if (leftQueued) {
+        leftBitFrame = 1;
+        leftQueued = 0;
+      }
+    }
+    if (rightBitFrame != 0) ++rightBitFrame;
+    if (rightBitFrame > 11) {
+      if (leftQueued) {
+        rightBitFrame = 0;
+        leftBitFrame = 1;
+        leftQueued = 0;
+        ++comboStep;
+      } else {
+        rightBitFrame = 0;
+        comboStep = 0;
+      }
+      if (rightQueued) {
+        rightBitFrame = 1;
+        rightQueued = 0;
+      }
+    }
+    // The right option's frame sets the pace, even while it rests.
+    slashDelay = (rightBitFrame == 1 || rightBitFrame == 5 || rightBitFrame == 10) ? 2 : 1;
+  } else {
+    --slashDelay;
+  }
+
+  const KeySound& ks = game_.keySound;
+  const bool pressed = (ks.KeyHeld(DIK_V) || ks.JoyHeld(2)) && slashCooldown <= 0 && !charging && !exhausted;
+  if (!pressed) {
+    if (!charging) {
+      if (slashEnergy <= 0) {
+        exhausted = 1;
+        exhaustTimer = shipType == 0 ? 100 : 200;
+      }
+      if (exhausted) {
+        if (--exhaustTimer < 1) exhausted = 0;
+      }
+      // Holding the shot button slows the swords' recovery.
+      const bool slow = !trance && (ks.KeyHeld(DIK_Z) || ks.JoyHeld(1));
+      if (shipType == 0)
+        slashEnergy += slow ? 0.15f : 0.3f;
+      else
+        slashEnergy += slow ? 0.2f : 0.4f;
+    }
+  } else {
+    // slashSide 0: the right option leads; 1: the left one.
+    int32_t& leadFrame = slashSide == 0 ? rightBitFrame : leftBitFrame;
+    uint8_t& otherQueued = slashSide == 0 ? leftQueued : rightQueued;
+    uint8_t& leadQueued = slashSide == 0 ? rightQueued : leftQueued;
+    if (comboStep == 0) {
+      if (leftBitFrame == 0 && rightBitFrame == 0) {
+        leadFrame = 1;
+        slashDelay = 2;
+        comboStep = 1;
+        Slash();
+      }
+    } else if (comboStep == 1) {
+      otherQueued = 1;
+      Slash();
+    } else if (comboStep == 2) {
+      otherQueued = 1;
+      leadQueued = 1;
+      comboStep = 0;
+      Slash();
+      slashCooldown = 50;
+    }
+  }
+  if (slashEnergy > 120) slashEnergy = 120;
+}
 
 void Player::DrawBombFlash() {
   if (!bulletCancel) return;
@@ -279,12 +424,88 @@ void Player::DrawBombFlash() {
              ARGB(flashAlpha, 255, 255, 255));
 }
 
-// ---- power, chain and charge come with the gauges
+// ---- power, Trance, chain and charge, and their gauges
 
-void Player::PowerStep() {}
-void Player::ChainGaugeStep() {}
-void Player::ChargeStep() {}
-void Player::DrawHud() {}
+void Player::PowerStep() {
+  GameWorld& world = game_.gameWorld;
+  // Every ten kills make one power level; Trance spends them instead.
+  if (world.killCount > 9 && !trance) {
+    world.killCount = 0;
+    if (power < 10) ++power;
+  }
+  if (!body.alive) return;
+  const KeySound& ks = game_.keySound;
+  const int32_t stepFrames = playStyle == 0 ? 80 : 50;
+  if ((ks.KeyHeld(DIK_C) || ks.JoyHeld(1)) && !trance && power == 10) {
+    trance = 1;
+    gaugeRects[3] = MakeRect(20, 75, 35, 90);
+    tranceTimer = stepFrames;
+    game_.keySound.PlaySound(Trance);
+    ComputeMoveTable();
+  }
+  if (trance) {
+    if (--tranceTimer < 1) {
+      if (power < 1) {
+        trance = 0;
+        gaugeRects[3] = MakeRect(0, 75, 15, 90);
+        world.killCount = 0;
+        ComputeMoveTable();
+        slashEnergy = 0;
+      } else {
+        --power;
+        tranceTimer = stepFrames;
+      }
+    }
+  }
+}
+
+void Player::ChainGaugeStep() {
+  if (chainGauge > 0) {
+    chainGauge -= 0.9f;
+    return;
+  }
+  // The gauge ran dry: the chain is cashed in.
+  SidePanel& panel = game_.sidePanel;
+  game_.resultScene.score += panel.chain * panel.chain * 50;
+  if (panel.bestChain < panel.chain) panel.bestChain = panel.chain;
+  panel.chainTotal += panel.chain;
+  panel.chain = 0;
+  chainGauge = 0;
+}
+
+void Player::ChargeStep() {
+  const KeySound& ks = game_.keySound;
+  if (power < 10 && !trance && slashEnergy >= 120 && (ks.KeyHeld(DIK_A) || ks.JoyHeld(6))) charging = 1;
+  if (charging) {
+    if (slashEnergy < 3) {
+      charging = 0;
+    } else {
+      slashEnergy -= 3;
+      game_.gameWorld.killCount += 1;
+    }
+  }
+}
+
+void Player::DrawHud() {
+  // Power gauge and its pips.
+  DrawSprite(game_, gaugeTexture, gaugeRects[1], gaugePos, Fade(150));
+  DrawSprite(game_, gaugeTexture, gaugeRects[2], gaugePos, Fade(100));
+  DrawSprite(game_, gaugeTexture, gaugeRects[0], gaugePos);
+  for (int k = 0; k < power && k < 10; ++k) DrawSprite(game_, gaugeTexture, gaugeRects[3], pipPos[k]);
+  // Chain gauge.
+  const int32_t w = static_cast<int32_t>(chainGauge);
+  DrawSprite(game_, game_.resultScene.scoreTexture, MakeRect(0, 80, 90, 95), Vector2(122, 10));
+  DrawSprite(game_, gaugeTexture, MakeRect(0, 100, 101, 110), Vector2(220, 20));
+  DrawSprite(game_, gaugeTexture, MakeRect(0, 110, w, 120), Vector2(220, 15), Fade(100));
+  DrawSprite(game_, gaugeTexture, MakeRect(0, 90, w, 100), Vector2(220, 15));
+  // Slash energy bar.
+  const Texture side = game_.sidePanel.sideTexture;
+  const int32_t e = static_cast<int32_t>(slashEnergy + 52.0f);
+  const int32_t t = shipType == 0 ? 160 : 130;
+  DrawSprite(game_, side, MakeRect(0, 130, 190, 160), Vector2(135, 455), Fade(55));
+  DrawSprite(game_, side, MakeRect(0, 100, 190, 130), Vector2(135, 455));
+  DrawSprite(game_, side, MakeRect(0, t, e, t + 30), Vector2(135, 454));
+}
 
 int32_t Player::ShotsInFlight() const {
   int32_t n = 0;

@@ -69,6 +69,8 @@ class Player {
   void DrawShots();
   void BombStep();
   void SlashStep();
+  // Pays for one cut: energy, a short lock-out and the sound.
+  void Slash();
   void DrawBombFlash();
   // Power, chain and charge, and their gauges on the play field.
   void PowerStep();

@@ -216,8 +216,71 @@ void Collider::PlayDeathSound(const ActorRecord& record) {
   }
 }
 
-// The chain's spread and detonation come with the lock-on.
-void Collider::SpreadBlast(ActorRecord&) {}
-void Collider::SpreadBlastOne(ActorRecord&, ActorRecord&) {}
-void Collider::Detonate() {}
-void Collider::DetonateOne(ActorRecord&) {}
+// ---- the chain: rings strip marks, locked enemies go up together
+
+namespace {
+
+// The stage's five small and three medium types: the large type never loses marks nor detonates.
+template <class Fn>
+void ForEachChainActor(Game& game, Fn fn) {
+  const auto& types = game.gameWorld.StageTypes(game.stageDirector.stage);
+  for (int t = 0; t < 8; ++t)
+    for (ActorRecord& actor : types[t]->actors) fn(actor);
+}
+
+}  // namespace
+
+void Collider::SpreadBlast(ActorRecord& dead) {
+  // The ring strips marks only while it is young (about 48 frames), though it shows for 64.
+  if (dead.blastAlpha <= 60) return;
+  ForEachChainActor(game_, [&](ActorRecord& actor) { SpreadBlastOne(actor, dead); });
+}
+
+void Collider::SpreadBlastOne(ActorRecord& actor, ActorRecord& dead) {
+  if (!dead.blasting || !actor.alive) return;
+  const float dx = dead.blastPos.x - actor.pos.x, dy = dead.blastPos.y - actor.pos.y;
+  const int32_t reach = dead.size / 2 + actor.size / 2;
+  if (!(dx * dx + dy * dy < static_cast<float>(reach * reach))) return;
+  // Which marks the ring takes: the dead actor's own combination.
+  static constexpr bool kStrip[6][3] = {{true, false, false}, {false, true, false}, {false, false, true},
+                                        {true, true, false},  {true, false, true},  {false, true, true}};
+  if (dead.blastFrame >= 0 && dead.blastFrame < 6) {
+    const bool* strip = kStrip[dead.blastFrame];
+    uint8_t* marks[3] = {&actor.markA, &actor.markB, &actor.markC};
+    for (int m = 0; m < 3; ++m) {
+      if (strip[m] && *marks[m]) {
+        *marks[m] = 0;
+        actor.markCount -= 1;
+      }
+    }
+  }
+  if (actor.markCount == 0) {
+    actor.lockFrame = 0;
+    actor.locked = 1;
+  } else if (actor.markCount == 1) {
+    actor.lockFrame = 1;
+    actor.locked = 1;
+  }
+}
+
+void Collider::Detonate() {
+  KeySound& ks = game_.keySound;
+  ks.PollKeyboard();
+  ks.PollJoystick();
+  if (!(ks.KeyHeld(DIK_X) || ks.JoyHeld(7))) return;
+  ForEachChainActor(game_, [&](ActorRecord& actor) { DetonateOne(actor); });
+}
+
+void Collider::DetonateOne(ActorRecord& record) {
+  Player& p = game_.player;
+  if (!p.body.alive || !record.locked || !record.alive || record.lockFrame != 0 || !(record.pos.y > 0.0f)) return;
+  game_.gameWorld.killCount += 1;
+  game_.sidePanel.chain += 1;
+  if (p.chainGauge < 101.0f) p.chainGauge += 20.0f;
+  if (p.chainGauge >= 101.0f) p.chainGauge = 101.0f;
+  // A detonated enemy explodes and leaves no ring; the chain pays later.
+  record.blastPos = record.pos;
+  record.alive = 0;
+  record.exploding = 1;
+  PlayDeathSound(record);
+}

@@ -62,6 +62,7 @@ TEST_F(PlayerFixture, EachHeldCombinationMovesByItsStepAndPicksItsJetRow) {
   };
   for (bool trance : {false, true}) {
     player.trance = trance;
+    player.tranceTimer = 1000;
     player.ComputeMoveTable();
     const float f = trance ? 2.0f : 1.0f;
     for (const Case& c : cases) {

@@ -290,4 +290,175 @@ TEST_F(HitFixture, LosingALife) {
   }
 }
 
+// ---- the chain: rings strip marks, locked enemies detonate
+
+TEST_F(HitFixture, ARingStripsItsOwnMarksAndLocksWhatIsLeftWithOneOrNone) {
+  struct Case {
+    const char* what;
+    int32_t blastFrame;
+    uint8_t a, b, c;
+    float x;  // the touched actor's x; the ring sits at x 300
+    uint8_t aAfter, bAfter, cAfter;
+    int32_t countAfter;
+    uint8_t locked;
+    int32_t lockFrame;
+  };
+  // Two small actors touch while their corners are less than 32 apart.
+  const Case cases[] = {
+      {"no mark: locked, ready to go", 0, 0, 0, 0, 310, 0, 0, 0, 0, 1, 0},
+      {"one mark the ring does not take: locked anyway", 0, 0, 1, 0, 310, 0, 1, 0, 1, 1, 1},
+      {"A and B, an A ring: one left", 0, 1, 1, 0, 310, 0, 1, 0, 1, 1, 1},
+      {"A and B, an A+B ring: none left", 3, 1, 1, 0, 310, 0, 0, 0, 0, 1, 0},
+      {"A+C ring on all three", 4, 1, 1, 1, 310, 0, 1, 0, 1, 1, 1},
+      {"B+C ring on A, B and C", 5, 1, 1, 1, 310, 1, 0, 0, 1, 1, 1},
+      {"C ring on A, B and C: two left, not locked", 2, 1, 1, 1, 310, 1, 1, 0, 2, 0, 0},
+      {"corners 32 apart: out of reach", 0, 1, 0, 0, 332, 1, 0, 0, 1, 0, 0},
+      {"corners 31.9 apart", 0, 1, 0, 0, 331.9f, 0, 0, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ActorRecord dead = Enemy(32, 1, 300, 100);
+    dead.alive = 0;
+    dead.blasting = 1;
+    dead.blastPos = dead.pos;
+    dead.blastFrame = c.blastFrame;
+    ActorRecord actor{};
+    game.actorCommon.InitActor(actor, 1, 1, 3.0f, 32, 1, c.a, c.b, c.c);
+    actor.pos = Vector2(c.x, 100);
+    collider.SpreadBlastOne(actor, dead);
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(actor.markA, c.aAfter);
+    EXPECT_EQ(actor.markB, c.bAfter);
+    EXPECT_EQ(actor.markC, c.cAfter);
+    EXPECT_EQ(actor.markCount, c.countAfter);
+    EXPECT_EQ(actor.locked, c.locked);
+    EXPECT_EQ(actor.lockFrame, c.lockFrame);
+  }
+  // Only a playing ring touches, and only live actors.
+  ActorRecord dead = Enemy(32, 1, 300, 100);
+  ActorRecord actor = Enemy(32, 1, 305, 100);
+  collider.SpreadBlastOne(actor, dead);
+  EXPECT_EQ(actor.locked, 0);
+  dead.blasting = 1;
+  actor.alive = 0;
+  collider.SpreadBlastOne(actor, dead);
+  EXPECT_EQ(actor.locked, 0);
+}
+
+TEST_F(HitFixture, RingsReachTheStagesSmallAndMediumEnemiesForTheirFirstFortyEightFrames) {
+  ASSERT_EQ(game.stageDirector.stage, 1);
+  ActorRecord& dead = game.smallEnemy01.actors[0];
+  ActorRecord& small = game.smallEnemy05.actors[3];
+  ActorRecord& medium = game.mediumEnemy03.actors[1];
+  ActorRecord& large = game.largeEnemy01.actors[0];
+  ActorRecord& otherStage = game.smallEnemy02.actors[0];
+  auto Place = [&](ActorRecord& r, int32_t size, float x, float y = 100) {
+    game.actorCommon.InitActor(r, 5, 1, 1.0f, size, 1, 1, 0, 0);
+    r.pos = Vector2(x, y);
+  };
+  game.actorCommon.InitActor(dead, 1, 1, 1.0f, 32, 1, 1, 0, 0);
+  dead.pos = Vector2(300, 100);
+  p.shotsA[0][0] = BulletRecord{Vector2(305, 100), Vector2(0, 0), 0, 0, 1, 0, 0};
+  game.actorCommon.UpdateActor(dead);  // the kill
+  ASSERT_EQ(dead.blasting, 1);
+  int reachingFrames = 0;
+  for (int f = 0; f < 70; ++f) {
+    // The ring's corner drifts up and left as it grows: keep the others beside it.
+    const Vector2 at = dead.blastPos;
+    Place(small, 32, at.x + 10, at.y);
+    Place(medium, 64, at.x - 30, at.y);
+    Place(large, 128, at.x, at.y);
+    Place(otherStage, 32, at.x, at.y);
+    game.actorCommon.UpdateActor(dead);
+    reachingFrames += small.locked;
+    EXPECT_EQ(medium.locked, small.locked);
+    EXPECT_EQ(large.markA, 1) << "large enemies keep their marks";
+    EXPECT_EQ(otherStage.markA, 1);
+  }
+  EXPECT_EQ(reachingFrames, 48);
+  EXPECT_EQ(dead.blasting, 0) << "the ring is over after 64 frames";
+
+  // A large enemy's ring strips the small ones around it.
+  ActorRecord& big = game.largeEnemy01.actors[0];
+  game.actorCommon.InitActor(big, 1, 1, 1.0f, 128, 0, 1, 1, 0);
+  big.blasting = 1;
+  big.blastPos = Vector2(300, 100);
+  Place(small, 32, 379);
+  collider.SpreadBlast(big);
+  EXPECT_EQ(small.markA, 0);
+  EXPECT_EQ(small.locked, 1);
+}
+
+TEST_F(HitFixture, TheDetonateButtonSetsOffEveryEnemyLeftWithoutMarks) {
+  game.keySound.InitKeyboard(true);
+  struct Case {
+    const char* what;
+    float y;
+    uint8_t locked;
+    int32_t lockFrame;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"locked, no mark", 100, 1, 0, true},
+      {"one mark left", 100, 1, 1, false},
+      {"not locked", 100, 0, 0, false},
+      {"at the top edge", 0, 1, 0, false},
+      {"just below it", 0.5f, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    p.chainGauge = 0;
+    game.sidePanel.chain = 0;
+    ActorRecord& r = game.mediumEnemy02.actors[2];
+    game.actorCommon.InitActor(r, 5, 1, 1.0f, 64, 1, 0, 0, 0);
+    r.pos = Vector2(200, c.y);
+    r.locked = c.locked;
+    r.lockFrame = c.lockFrame;
+    Hold(game, {DIK_X});
+    collider.Detonate();
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(r.alive, c.goes ? 0 : 1);
+    EXPECT_EQ(r.exploding, c.goes ? 1 : 0);
+    EXPECT_EQ(r.blasting, 0) << "no ring from a detonation";
+    EXPECT_EQ(game.sidePanel.chain, c.goes ? 1 : 0);
+    EXPECT_EQ(game.gameWorld.killCount, c.goes ? 1 : 0);
+    EXPECT_EQ(p.chainGauge, c.goes ? 20.0f : 0.0f);
+    EXPECT_EQ(Played(BurstM), c.goes ? 1 : 0);
+    EXPECT_EQ(score, 0);
+    if (c.goes) EXPECT_EQ(r.blastPos.y, c.y);
+  }
+
+  // Six at once: the gauge stops at 101. Nothing goes without the button, or with the ship dead.
+  SetUp();
+  auto LockSix = [&] {
+    for (int i = 0; i < 6; ++i) {
+      ActorRecord& r = game.mediumEnemy01.actors[i];
+      game.actorCommon.InitActor(r, 5, 1, 1.0f, 64, 1, 0, 0, 0);
+      r.pos = Vector2(150 + 40.0f * i, 100);
+      r.locked = 1;
+    }
+  };
+  LockSix();
+  p.chainGauge = 0;
+  game.sidePanel.chain = 0;
+  Hold(game, {});
+  collider.Detonate();
+  EXPECT_EQ(game.sidePanel.chain, 0);
+  p.body.alive = 0;
+  Hold(game, {DIK_X});
+  collider.Detonate();
+  EXPECT_EQ(game.sidePanel.chain, 0);
+  p.body.alive = 1;
+  collider.Detonate();
+  EXPECT_EQ(game.sidePanel.chain, 6);
+  EXPECT_EQ(p.chainGauge, 101.0f);
+  // The large type is never detonated.
+  ActorRecord& large = game.largeEnemy01.actors[0];
+  game.actorCommon.InitActor(large, 5, 1, 1.0f, 128, 1, 0, 0, 0);
+  large.pos = Vector2(200, 100);
+  large.locked = 1;
+  collider.Detonate();
+  EXPECT_EQ(large.alive, 1);
+}
+
 }  // namespace
