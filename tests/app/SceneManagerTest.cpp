@@ -124,6 +124,7 @@ TEST_F(SceneFixture, ResetToTitleRestoresStartingStateAndLocksTheTitle) {
 
 TEST_F(SceneFixture, TitleInputLockCountsDownAfterReset) {
   game.sceneManager.ResetToTitle();
+  game.titleScene.phase = 1;  // past the logo, which holds the lock
   Hold({});
   for (int i = 0; i < 15; ++i) game.RunFrame();
   EXPECT_LE(game.titleScene.inputLock, 0);

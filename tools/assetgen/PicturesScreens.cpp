@@ -246,9 +246,6 @@ void DrawSelectBack(art::Canvas& cv, const Picture&) {
   for (int x = 0; x < 640; x += 32) art::FillRect(cr, x, 0, 1, 480, Hex(0x18244A));
   for (int y = 0; y < 480; y += 32) art::FillRect(cr, 0, y, 640, 1, Hex(0x18244A));
   art::FillRect(cr, 70, 240, 500, 2, Hex(0x3050A0));
-  art::TextStyle st = Small(Hex(0x34406C));
-  st.align = 1;
-  art::Text(cr, 380, 448, 240, 24, "SELECT YOUR FIGHTER", st);
 }
 
 void DrawRanking(art::Canvas& cv, const Picture& p) {
