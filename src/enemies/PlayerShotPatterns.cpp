@@ -4,19 +4,12 @@
 
 namespace {
 
-// The select screen's demonstration fires the front shots as if the button were held.
-template <class Select>
-bool DemoFire(const Select& select) {
-  if constexpr (requires { select.demoFire; })
-    return select.demoFire != 0;
-  else
-    return false;
-}
-
 bool ShotHeld(const KeySound& ks) { return ks.KeyHeld(DIK_Z) || ks.JoyHeld(3); }
 
-void FireFront(Game& game, FirePatterns& fp, BulletRecord& shot, ActorRecord& body, int32_t wrap, int32_t k, bool spread) {
-  const bool fire = (ShotHeld(game.keySound) || DemoFire(game.selectScene)) && !shot.active && body.fireCooldown <= 0;
+// The select screen's demonstration fires the front shots as if the button were held.
+void FireFront(Game& game, FirePatterns& fp, BulletRecord& shot, ActorRecord& body, int32_t wrap, int32_t k,
+               bool spread) {
+  const bool fire = (ShotHeld(game.keySound) || game.selectScene.demoFire) && !shot.active && body.fireCooldown <= 0;
   if (!fire) {
     if (k == 2) body.fireCooldown -= 1;
     return;

@@ -296,7 +296,8 @@ void Player::UpdateShots() {
 
 void Player::DrawShots() {
   auto draw = [&](const BulletRecord& s) {
-    if (s.active) DrawSprite(game_, sheet.texture, sheet.bulletRect, nullptr, &sheet.bulletCenter, s.angle, s.pos, kWhite);
+    if (s.active)
+      DrawSprite(game_, sheet.texture, sheet.bulletRect, nullptr, &sheet.bulletCenter, s.angle, s.pos, kWhite);
   };
   for (int i = 0; i < 10; ++i) {
     for (const BulletRecord& s : shotsA[i]) draw(s);

@@ -52,7 +52,8 @@ TEST_F(ShotsTest, HoldingTheShotButtonFiresVolleysAtTheirPace) {
     ASSERT_GE(side.size(), 3u);
     EXPECT_EQ(front[0], 0);
     EXPECT_EQ(side[0], 0);
-    for (size_t i = 1; i < front.size(); ++i) EXPECT_EQ(front[i] - front[i - 1], c.frontEvery) << "trance " << +c.trance;
+    for (size_t i = 1; i < front.size(); ++i)
+      EXPECT_EQ(front[i] - front[i - 1], c.frontEvery) << "trance " << +c.trance;
     for (size_t i = 1; i < side.size(); ++i) EXPECT_EQ(side[i] - side[i - 1], c.sideEvery) << "trance " << +c.trance;
     // Slots count down from 9 and wrap.
     EXPECT_EQ(player.shotsA[9][0].active, 1);
@@ -140,6 +141,14 @@ TEST_F(ShotsTest, EachShotInFlightIsDrawnTurnedAboutItsCentre) {
   EXPECT_EQ(d.translation.x, 200.0f);
   EXPECT_EQ(d.color, kWhite);
   EXPECT_EQ(game.out.draws[1].translation.x, 250.0f);
+}
+
+TEST_F(ShotsTest, TheDemonstrationFiresTheFrontShotsOnly) {
+  game.selectScene.demoFire = 1;
+  player.shipType = 1;
+  Frame({});
+  EXPECT_EQ(player.body.shotSlot, 8);
+  EXPECT_EQ(player.ShotsInFlight(), 3);
 }
 
 // ---- the swords
