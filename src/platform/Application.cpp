@@ -119,6 +119,14 @@ int Application::Run(const char* title, int w, int h) {
   ks.InitKeyboard(true);
   // Scripted runs read a controller that is always plugged in (centred unless the script moves it).
   ks.InitJoystick(scripted_ || options_.headless ? 1 : input_.OpenFirstController());
+  if (!options_.headless) {
+    // A ranking that cannot be saved is told in a box; play goes on (headless runs use stderr).
+    SDL_Window* owner = window_;
+    game_->rankingScene.showSaveFailure = [owner](const char* text, const char* caption) {
+      std::fprintf(stderr, "vortella: %s\n", text);
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, owner);
+    };
+  }
   game_->Load();
   return MainLoop();
 }

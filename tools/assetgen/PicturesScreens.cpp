@@ -326,8 +326,17 @@ void DrawRanking(art::Canvas& cv, const Picture& p) {
   art::Text(cr, p.At("header").rect, "RANKING - TOP FIVE PILOTS", head);
   art::Text(cr, p.At("footerA").rect, "FIGHTER", Caption(Hex(0xFFFFFF), Hex(0xA0C0F0)));
   {
+    // drawn over the type labels: a rim only, its inside left see-through
     const Rect c = p.At("footerB").rect;
-    Panel(cr, c.l, c.t, c.w(), c.h(), kCyan, 6);
+    art::RoundRect(cr, c.l + 1.5, c.t + 1.5, c.w() - 3, c.h() - 3, 6);
+    art::Set(cr, kCyan);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (int side = 0; side < 2; ++side) {
+      const double x = side ? c.r - 14 : c.l + 4;
+      art::FillRect(cr, x, c.t + 4, 10, 2, Hex(0xFFFFFF));
+      art::FillRect(cr, x, c.b - 6, 10, 2, Hex(0xFFFFFF));
+    }
   }
   const char* labels[4] = {"styleLabel0", "styleLabel1", "shipLabel0", "shipLabel1"};
   const char* texts[4] = {"BOMB", "TRNC", kShipNames[0], kShipNames[1]};
