@@ -407,18 +407,20 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
   line.align = 0;
   art::TextStyle name = Caption(Hex(0xFFFFFF), Hex(0xFFD080));
   art::TextStyle large = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
+  // The roll shows lines 6, 9, 10 and 12 beside the first team name, then 7, 8, 11 and 12 beside
+  // the second, under heading 2.
   const std::pair<const char*, const char*> items[] = {
       {"heading1", "STAFF"},
-      {"heading2", "MUSIC & SOUND"},
+      {"heading2", "PROGRAM & SOUND"},
       {"heading3", "GRAPHICS"},
       {"heading4", "SPECIAL THANKS"},
       {"heading5", "PRESENTED BY"},
       {"line6", "GAME DESIGN AND PROGRAM"},
-      {"line7", "SOUND EFFECTS AND MIXING"},
+      {"line7", "TITLE AND BOSS THEMES"},
       {"line8", "STAGE MUSIC"},
-      {"line9", "TITLE, BOSS AND ENDING THEMES"},
-      {"line10", "SHIP DESIGN"},
-      {"line11", "BACKGROUND ART"},
+      {"line9", "ENEMY AND BOSS PATTERNS"},
+      {"line10", "SYSTEM DESIGN"},
+      {"line11", "SOUND EFFECTS"},
       {"line12", "PLAY TESTING"},
       {"nameA", "VORTELLA TEAM"},
       {"nameB", "SOUND TEAM"},
