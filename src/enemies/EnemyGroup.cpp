@@ -76,27 +76,113 @@ void EnemyGroup::Update() {
 }
 
 void EnemyGroup::UpdateBullets() {
+  const int rows = info.bulletSlots, cols = info.volleySize;
   for (int a = 0; a < static_cast<int>(actors.size()); ++a) {
-    Fire(a);
-    for (BulletRecord& b : Ring(a)) {
-      if (b.active) MoveBullet(b);
+    ActorRecord& actor = actors[a];
+    switch (info.scheme) {
+      case FireScheme::Volley: {
+        // MediumEnemy09 picks its cooldown value from the row its next volley uses.
+        const int32_t cooldown =
+            (info.act.lastRowCooldown != 0 && actor.shotSlot == 0) ? info.act.lastRowCooldown : info.cooldown;
+        for (int k = 0; k < cols; ++k) Fire(a, k, cooldown);
+        for (int r = 0; r < rows; ++r) {
+          for (int k = 0; k < cols; ++k) {
+            BulletRecord& b = Bullet(a, r, k);
+            if (b.active) MoveBullet(b, k);
+          }
+        }
+        break;
+      }
+      case FireScheme::SingleShot:
+        Fire(a, 0, info.cooldown);
+        for (int r = 0; r < rows; ++r) {
+          for (int k = 0; k < cols; ++k) {
+            BulletRecord& b = Bullet(a, r, k);
+            SteerBeforeMotion(b, k);
+            if (b.active) MoveBullet(b, k);
+          }
+        }
+        break;
+      case FireScheme::Interleaved:
+        for (int r = 0; r < rows; ++r) {
+          for (int k = 0; k < cols; ++k) {
+            Fire(a, k, info.cooldown);
+            BulletRecord& b = Bullet(a, r, k);
+            if (b.active) MoveBullet(b, k);
+          }
+        }
+        break;
     }
   }
 }
 
-void EnemyGroup::MoveBullet(BulletRecord& bullet) {
-  // Steering of the homing, zigzag, splitting and speed-changing types goes here with their fire steps.
+void EnemyGroup::Fire(int a, int k, int32_t cooldown) {
+  FirePatterns& fp = game_.firePatterns;
+  ActorRecord& actor = actors[a];
+  // The bullet is looked up afresh at every call: an earlier call may have moved shotSlot on.
+  BulletRecord& b = Bullet(a, actor.shotSlot, k);
+  const int32_t wrap = info.wrapCount;
+  switch (info.act.fire) {
+    case FireKind::Aimed: fp.FireAimed(b, actor, wrap, cooldown); break;
+    case FireKind::ThreeWay: fp.Fire3Way(b, actor, wrap, k, cooldown); break;
+    case FireKind::ThreeWayScattered: fp.Fire3WayScattered(b, actor, wrap, k, cooldown); break;
+    case FireKind::Twin: fp.FireTwin(b, actor, wrap, k, cooldown); break;
+    case FireKind::FourWaySpread: fp.Fire4WaySpread(b, actor, wrap, k, cooldown); break;
+    case FireKind::FourWayDown: fp.Fire4WayDown(b, actor, wrap, k, cooldown); break;
+    case FireKind::ThreeMuzzle: fp.Fire3Muzzle(b, actor, wrap, k, cooldown); break;
+    case FireKind::Ring8: fp.FireRing8(b, actor, wrap, k, cooldown); break;
+    case FireKind::SpinCross: fp.FireSpinCross(b, actor, wrap, k, cooldown); break;
+    case FireKind::SpinCrossBurst: fp.FireSpinCrossBurst(b, actor, wrap, k, cooldown); break;
+    case FireKind::VPair: fp.FireVPair(b, actor, wrap, k, cooldown); break;
+    case FireKind::Zigzag: fp.FireZigzag(b, actor, wrap, cooldown); break;
+    case FireKind::Sideways: fp.FireSideways(b, actor, wrap, k, cooldown); break;
+    case FireKind::Cross: fp.FireCross(b, actor, wrap, k, cooldown); break;
+    case FireKind::Diagonals: fp.FireDiagonals(b, actor, wrap, k, cooldown); break;
+    case FireKind::Fan: fp.FireFan(b, actor, wrap, k, cooldown); break;
+    case FireKind::DeathBurst: fp.FireDeathBurst(b, actor, k); break;
+  }
+}
+
+void EnemyGroup::SteerBeforeMotion(BulletRecord& bullet, int k) {
+  if (info.act.steer == BulletSteer::Zigzag) game_.firePatterns.SteerZigzag(bullet);
+  else if (info.act.steer == BulletSteer::Split) game_.firePatterns.SplitBullet(bullet, k);
+}
+
+void EnemyGroup::MoveBullet(BulletRecord& bullet, int k) {
+  const BulletSteer steer = info.act.steer;
+  // 1. Steering before the spin.
+  if (steer == BulletSteer::Home) game_.firePatterns.HomeOnPlayer(bullet);
+  if (steer == BulletSteer::Accelerate) bullet.speed += 0.1f;
+  // 2. The spin.
   if (info.bulletsSpin) bullet.angle += 0.348f;
-  bullet.pos.x += bullet.vel.x;
-  bullet.pos.y += bullet.vel.y;
+  // 3. Steering after the spin.
+  if (steer == BulletSteer::CurveV) {
+    game_.firePatterns.CurveVPair(bullet, k);
+  } else if (steer == BulletSteer::SpeedUp) {
+    if (bullet.angle > 12.18f && bullet.angle < 17.4f) {
+      bullet.vel.x *= 1.1f;
+      bullet.vel.y *= 1.1f;
+    }
+  } else if (steer == BulletSteer::SlowDown) {
+    if (bullet.angle > 12.18f && bullet.angle < 13.92f) {
+      bullet.vel.x *= 0.9f;
+      bullet.vel.y *= 0.9f;
+    }
+  }
+  // 4. The step (MediumEnemy03 scales it by its growing speed).
+  if (steer == BulletSteer::Accelerate) {
+    bullet.pos.x += bullet.vel.x * bullet.speed;
+    bullet.pos.y += bullet.vel.y * bullet.speed;
+  } else {
+    bullet.pos.x += bullet.vel.x;
+    bullet.pos.y += bullet.vel.y;
+  }
+  // 5, 6. The player, and the field's edges.
   game_.collider.TestBulletVsPlayer(bullet, 16);
   game_.firePatterns.CullBullet(bullet);
 }
 
-// Each type's movement routine (per column) comes with the movement patterns.
-void EnemyGroup::Move(int, ActorRecord&) {}
-// Each type's fire step comes with the fire patterns.
-void EnemyGroup::Fire(int) {}
+void EnemyGroup::Move(int column, ActorRecord& actor) { (game_.movePatterns.*info.act.move[column])(actor); }
 
 void EnemyGroup::Draw() {
   const ActorSheet& owner = FamilyOwner();

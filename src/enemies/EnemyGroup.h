@@ -52,10 +52,13 @@ class EnemyGroup {
  private:
   bool OwnsFamilyTexture() const;
   const ActorSheet& FamilyOwner() const;
-  // The type's own behaviour: movement of a live actor, and its fire step.
+  // The type's own behaviour: movement of a live actor, its fire step (one call with volley index k
+  // on the bullet in row shotSlot, column k) and the flight of one bullet (ring column k).
   void Move(int column, ActorRecord& actor);
-  void Fire(int actor);
-  void MoveBullet(BulletRecord& bullet);
+  void Fire(int actor, int k, int32_t cooldown);
+  // SteerZigzag and SplitBullet, called for every bullet of the actor, active or not, before its motion.
+  void SteerBeforeMotion(BulletRecord& bullet, int k);
+  void MoveBullet(BulletRecord& bullet, int k);
 
   Game& game_;
 };

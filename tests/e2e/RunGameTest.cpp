@@ -91,22 +91,28 @@ std::string Field(const std::string& line, const std::string& key) {
 long Int(const std::string& line, const std::string& key) { return std::stol(Field(line, key)); }
 
 TEST(Headless, StageOneRunsOnItsScreenClockToTheBoss) {
-  const std::string script = WriteFile("stage1.txt", "0 LCONTROL 1\n400-520 LEFT\n520-600 UP RIGHT\n");
+  // The enemies shoot back: from frame 600 on the shot key is held, which also answers the continue
+  // prompt whenever the last life is lost.
+  const std::string script = WriteFile("stage1.txt", "0 LCONTROL 1\n400-520 LEFT\n520-600 UP RIGHT\n600-5799 Z\n");
   const std::string trace = Temp("stage1.jsonl");
-  const Result r = RunGame("--headless --frames 5500 --input " + script + " --trace " + trace);
+  const Result r = RunGame("--headless --frames 5800 --input " + script + " --trace " + trace);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const auto t = ReadLines(trace);
-  ASSERT_EQ(t.size(), 5500u);
+  ASSERT_EQ(t.size(), 5800u);
   // The banner: 306 frames from the stage start.
   EXPECT_EQ(Field(t[304], "readyActive"), "true");
   EXPECT_EQ(Field(t[305], "readyActive"), "false");
-  // The clock counts from the first wrap after the banner, one screen every 60 frames at speed 8.
+  // The clock counts from the first wrap after the banner, one screen every 60 frames at speed 8;
+  // it stands still while the continue prompt is up (the frames after one that ended with it shown).
   int alarms = 0;
   long bossMusicAt = -1;
+  long frozen = 0;
   for (size_t f = 0; f < t.size(); ++f) {
     const long count = Int(t[f], "screenCount");
-    if (f < 4800) {
-      EXPECT_EQ(count, f < 359 ? 0 : (static_cast<long>(f) - 359) / 60 + 1) << "frame " << f;
+    if (f > 0 && Field(t[f - 1], "continueShown") == "true") ++frozen;
+    const long played = static_cast<long>(f) - frozen;
+    if (played < 4800) {
+      EXPECT_EQ(count, played < 359 ? 0 : (played - 359) / 60 + 1) << "frame " << f;
     }
     if (count < 75) {
       EXPECT_EQ(Int(t[f], "musicVolume"), 100) << "frame " << f;

@@ -29,7 +29,8 @@ struct FrameFixture : ::testing::Test {
     game.player.body.alive = 0;  // no hit tests against the ship
     game.stageDirector.stage = 1;
   }
-  // One body in play and one bullet in flight, both moving down a pixel per frame.
+  // One body in play (moved by its type's movement routine) and one bullet in flight, moving down a
+  // pixel per frame; the body holds its fire.
   void Stir(EnemyGroup& g) {
     g.Spawn();
     for (ActorRecord& a : g.actors) a.alive = 0;
@@ -37,6 +38,7 @@ struct FrameFixture : ::testing::Test {
     a.alive = 1;
     a.pos = Vector2(300, 100);
     a.vel = Vector2(0, 1);
+    a.fireCooldown = 1 << 20;
     BulletRecord& b = g.bullets[0];
     b = BulletRecord{Vector2(300, 200), Vector2(0, 1), 3, 0, 1, 0, 0};
   }
@@ -59,7 +61,7 @@ TEST_F(FrameFixture, TheBossTakesOverInTheFrameTheCountReaches79) {
   game.out.draws.clear();
   world.Update();
   world.Draw();
-  EXPECT_EQ(small.actors[0].pos.y, 101.0f);
+  EXPECT_EQ(small.actors[0].pos.y, 103.0f);  // MoveDown at SmallEnemy01's speed 3
   EXPECT_EQ(small.bullets[0].pos.y, 201.0f);
   EXPECT_EQ(game.boss1.body.pos.y, 10.0f);
   EXPECT_EQ(DrawsOf(enemyTexture), 2);
@@ -72,7 +74,7 @@ TEST_F(FrameFixture, TheBossTakesOverInTheFrameTheCountReaches79) {
   world.Update();
   world.Draw();
   // The stage's enemies freeze and vanish from view, untouched.
-  EXPECT_EQ(small.actors[0].pos.y, 101.0f);
+  EXPECT_EQ(small.actors[0].pos.y, 103.0f);
   EXPECT_EQ(small.bullets[0].pos.y, 201.0f);
   EXPECT_EQ(small.actors[0].alive, 1);
   EXPECT_EQ(DrawsOf(enemyTexture), 0);
@@ -95,7 +97,8 @@ TEST_F(FrameFixture, OnlyTheCurrentStageRunsInTableOrder) {
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(game.out.draws[2 * i].src, types[i]->sheet.bodyRect) << types[i]->info.name;
     EXPECT_EQ(game.out.draws[2 * i + 1].src, types[i]->sheet.bulletRect) << types[i]->info.name;
-    EXPECT_EQ(types[i]->actors[0].pos.y, 101.0f);
+    const Vector2 p = types[i]->actors[0].pos;
+    EXPECT_TRUE(p.x != 300.0f || p.y != 100.0f) << types[i]->info.name << " moved";
   }
   EXPECT_EQ(game.smallEnemy01.actors[0].pos.y, 100.0f);
   EXPECT_EQ(game.largeEnemy05.bullets[0].pos.y, 200.0f);
