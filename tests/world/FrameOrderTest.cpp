@@ -42,9 +42,11 @@ struct FrameFixture : ::testing::Test {
     BulletRecord& b = g.bullets[0];
     b = BulletRecord{Vector2(300, 200), Vector2(0, 1), 3, 0, 1, 0, 0};
   }
+  // The boss still coming down above the top edge (half its speed, a pixel per frame; its patterns
+  // hold their fire up there) with one bullet in flight.
   void StirBoss(Boss& boss) {
     boss.Spawn();
-    boss.body.pos = Vector2(170, 10);
+    boss.body.pos = Vector2(170, -10);
     boss.body.vel = Vector2(0, 1);
     boss.pools[2][0] = BulletRecord{Vector2(300, 200), Vector2(0, 1), 3, 0, 1, 0, 0};
   }
@@ -63,7 +65,7 @@ TEST_F(FrameFixture, TheBossTakesOverInTheFrameTheCountReaches79) {
   world.Draw();
   EXPECT_EQ(small.actors[0].pos.y, 103.0f);  // MoveDown at SmallEnemy01's speed 3
   EXPECT_EQ(small.bullets[0].pos.y, 201.0f);
-  EXPECT_EQ(game.boss1.body.pos.y, 10.0f);
+  EXPECT_EQ(game.boss1.body.pos.y, -10.0f);
   EXPECT_EQ(DrawsOf(enemyTexture), 2);
   EXPECT_EQ(DrawsOf(bossTexture), 0);
   EXPECT_EQ(world.EnemiesAlive(), 1);
@@ -78,7 +80,7 @@ TEST_F(FrameFixture, TheBossTakesOverInTheFrameTheCountReaches79) {
   EXPECT_EQ(small.bullets[0].pos.y, 201.0f);
   EXPECT_EQ(small.actors[0].alive, 1);
   EXPECT_EQ(DrawsOf(enemyTexture), 0);
-  EXPECT_EQ(game.boss1.body.pos.y, 11.0f);
+  EXPECT_EQ(game.boss1.body.pos.y, -9.0f);
   EXPECT_EQ(game.boss1.pools[2][0].pos.y, 201.0f);
   EXPECT_EQ(DrawsOf(bossTexture), 2);  // body and bullet
   EXPECT_EQ(world.EnemiesAlive(), 1);
