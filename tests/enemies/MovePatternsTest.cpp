@@ -61,36 +61,38 @@ TEST_F(MoveFixture, AimAtPlayerUsesThePlayersCentreAndTheActorsPos) {
 
 TEST_F(MoveFixture, ExitTestsOnlyClearAliveAtTheirEdges) {
   struct Case {
-    void (MovePatterns::*cull)(ActorRecord&);
+    void (*cull)(MovePatterns&, ActorRecord&);
     Vector2 stay, leave;
   };
+#define CULL(name) [](MovePatterns& m, ActorRecord& r) { m.name(r); }
   const Case cases[] = {
-      {&MovePatterns::CullBelow, {200, 480}, {200, 480.5f}},
-      {&MovePatterns::CullAbove, {200, -32}, {200, -32.5f}},
-      {&MovePatterns::CullLeft, {86, 200}, {85.5f, 200}},
-      {&MovePatterns::CullRight, {530, 200}, {530.5f, 200}},
-      {&MovePatterns::CullSides, {88, 200}, {87.5f, 200}},
-      {&MovePatterns::CullSides, {530, 200}, {531, 200}},
-      {&MovePatterns::CullVertical, {200, -42}, {200, -42.5f}},
-      {&MovePatterns::CullVertical, {200, 490}, {200, 491}},
-      {&MovePatterns::CullRightBelow, {600, 480}, {521, 491}},
-      {&MovePatterns::CullRightBelow, {300, 900}, {521, 491}},
-      {&MovePatterns::CullRightAbove, {300, -100}, {521, -33}},
-      {&MovePatterns::CullDiver, {50, 480}, {49, 200}},
-      {&MovePatterns::CullDiver, {540, 200}, {541, 200}},
+      {CULL(CullBelow), {200, 480}, {200, 480.5f}},
+      {CULL(CullAbove), {200, -32}, {200, -32.5f}},
+      {CULL(CullLeft), {86, 200}, {85.5f, 200}},
+      {CULL(CullRight), {530, 200}, {530.5f, 200}},
+      {CULL(CullSides), {88, 200}, {87.5f, 200}},
+      {CULL(CullSides), {530, 200}, {531, 200}},
+      {CULL(CullVertical), {200, -42}, {200, -42.5f}},
+      {CULL(CullVertical), {200, 490}, {200, 491}},
+      {CULL(CullRightBelow), {600, 480}, {521, 491}},
+      {CULL(CullRightBelow), {300, 900}, {521, 491}},
+      {CULL(CullRightAbove), {300, -100}, {521, -33}},
+      {CULL(CullDiver), {50, 480}, {49, 200}},
+      {CULL(CullDiver), {540, 200}, {541, 200}},
   };
   for (const Case& c : cases) {
     a.alive = 1;
     a.pos = c.stay;
     const Vector2 vel = a.vel;
-    (mp.*c.cull)(a);
+    c.cull(mp, a);
     EXPECT_EQ(a.alive, 1) << c.stay.x << "," << c.stay.y;
     a.pos = c.leave;
-    (mp.*c.cull)(a);
+    c.cull(mp, a);
     EXPECT_EQ(a.alive, 0) << c.leave.x << "," << c.leave.y;
     EXPECT_EQ(a.vel.x, vel.x);
     EXPECT_EQ(a.blasting, 0);
   }
+#undef CULL
 }
 
 TEST_F(MoveFixture, MoveDownPointsExactlyDownAndLeavesBelow) {
