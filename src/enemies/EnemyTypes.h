@@ -32,16 +32,16 @@ struct FormationColumn {
   float headingDeg;
 };
 
-// A movement routine of Part 5.2, one per column.
+// A movement routine, one per column.
 using MoveRoutine = void (MovePatterns::*)(ActorRecord&);
 
-// The fire step of Part 5.2 a type calls.
+// The fire step a type calls.
 enum class FireKind : uint8_t {
   Aimed, ThreeWay, ThreeWayScattered, Twin, FourWaySpread, FourWayDown, ThreeMuzzle, Ring8, SpinCross,
   SpinCrossBurst, VPair, Zigzag, Sideways, Cross, Diagonals, Fan, DeathBurst,
 };
 
-// The type's own step in its bullets' motion (Parts 5.1, 5.4, 5.5).
+// The type's own step in its bullets' motion.
 enum class BulletSteer : uint8_t {
   None,
   Home,        // HomeOnPlayer before the spin

@@ -9,7 +9,7 @@ class Game;
 // Fire steps and bullet steering shared by every shooter, with the little state they share.
 // A fire step is given the bullet to use (the actor's bullet in ring row `shotSlot`, column
 // `index`, looked up afresh at every call), the actor, the ring's `wrapCount`, the index within
-// the volley and the cooldown value (Part 5.1).
+// the volley and the cooldown value.
 class FirePatterns {
  public:
   explicit FirePatterns(Game& game) : game_(game) {}

@@ -1,5 +1,5 @@
 #pragma once
-// Movement routines for enemy and boss bodies (Part 5.2, and the boss sway routines of Part 6.1).
+// Movement routines for enemy bodies, and the bosses' sway routines.
 // Holds no data. Every movement routine steers one live actor for one frame (its vel, angle,
 // heading or speed) before UpdateActor moves it, and ends with its exit test, which only clears
 // `alive`.
@@ -71,7 +71,7 @@ class MovePatterns {
   void MoveWaveFromLeft(ActorRecord& actor);
   void MoveWaveFromRight(ActorRecord& actor);
 
-  // --- Boss sway routines (Part 6.1). `swayLeft` is the moving boss's own direction flag
+  // --- Boss sway routines. `swayLeft` is the moving boss's own direction flag
   // (1 = moving left), read and written. Each ends with CullBelow. ---
   // Boss1-3: sway between x 100 and 240 at 0.8 once y > 0; before that descend at speed / 2.
   void BossSway(ActorRecord& record, uint8_t& swayLeft);

@@ -1,4 +1,4 @@
-// Each stage's waves: which enemy type enters at which screen count (Part 3.5).
+// Each stage's waves: which enemy type enters at which screen count.
 #include <array>
 #include <cstdint>
 

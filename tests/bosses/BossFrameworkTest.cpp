@@ -36,7 +36,7 @@ TEST_F(FrameworkTest, EachBossComesDownAtHalfSpeedAndSwaysFromItsRestLine) {
     Step(boss);
     EXPECT_EQ(boss.body.vel.y, 0.0f);
     EXPECT_EQ(std::abs(boss.body.vel.x), c.swaySpeed);
-    if (i != 3) EXPECT_LT(boss.body.vel.x, 0.0f);
+    if (i != 3) { EXPECT_LT(boss.body.vel.x, 0.0f); }
     EXPECT_EQ(boss.body.pos.y, y);
     EXPECT_EQ(boss.body.alive, 1);
   }

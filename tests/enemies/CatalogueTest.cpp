@@ -1,4 +1,4 @@
-// Parts 5.1, 5.3 to 5.5: the enemy types as they run, frame by frame, through their groups.
+// The enemy types as they run, frame by frame, through their groups.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,10 +119,10 @@ TEST_F(CatalogueFixture, EveryTypeHasItsMovementFireAndSteering) {
     EXPECT_EQ(t.act.steer, r.steer);
     const bool multi = r.fire == F::Sideways || r.fire == F::Cross || r.fire == F::DeathBurst ||
                        ((r.fire == F::Diagonals) && t.family == EnemyFamily::Small);
-    if (multi) EXPECT_EQ(t.scheme, FireScheme::Interleaved);
+    if (multi) { EXPECT_EQ(t.scheme, FireScheme::Interleaved); }
     const bool single = r.fire == F::Aimed || r.fire == F::Zigzag;
-    if (single) EXPECT_EQ(t.scheme, FireScheme::SingleShot);
-    if (!multi && !single) EXPECT_EQ(t.scheme, FireScheme::Volley);
+    if (single) { EXPECT_EQ(t.scheme, FireScheme::SingleShot); }
+    if (!multi && !single) { EXPECT_EQ(t.scheme, FireScheme::Volley); }
     const bool spins = std::string(t.name) != "SmallEnemy01" && std::string(t.name) != "MediumEnemy11" &&
                        std::string(t.name) != "LargeEnemy03";
     EXPECT_EQ(t.bulletsSpin, spins ? 1 : 0);
@@ -469,7 +469,7 @@ TEST_F(CatalogueFixture, HomingBulletsBendTowardTheShip) {
   Frame(g);
   ASSERT_EQ(g.ActiveBullets(), 4);  // FireFan from above the screen
   for (const BulletRecord& b : g.bullets)
-    if (b.active) EXPECT_EQ(b.pos.y > -79.0f - 10, true);
+    if (b.active) { EXPECT_EQ(b.pos.y > -79.0f - 10, true); }
   game.player.body.pos = Vector2(500, 400);
   BulletRecord& b = g.Bullet(0, 19, 0);
   const Vector2 v = b.vel;

@@ -1,4 +1,4 @@
-// Part 5.2 fire routines, bullet headings, aiming and steering.
+// Fire routines, bullet headings, aiming and steering.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -300,7 +300,7 @@ TEST_F(FireFixture, FireZigzagAtAnyHeight) {
   EXPECT_EQ(a.fireCooldown, 49);
 }
 
-// The interleaved scheme of Part 5.1: a fire call before each bullet slot of the ring.
+// The interleaved scheme: a fire call before each bullet slot of the ring.
 template <typename F>
 void Interleaved(FireFixture& t, F fire, int wrap, int cooldown) {
   for (int r = 0; r < t.slots; ++r)

@@ -1,4 +1,4 @@
-// Part 5.2 movement routines, headings, exit tests, and the boss sway routines of Part 6.1.
+// Movement routines, headings, exit tests, and the bosses' sway routines.
 #include <gtest/gtest.h>
 
 #include <cmath>

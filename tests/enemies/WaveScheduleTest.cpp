@@ -1,4 +1,4 @@
-// Part 3.5: the five wave schedules, run through StageDirector::RunWaves.
+// The five wave schedules, run through StageDirector::RunWaves.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,7 +10,7 @@
 
 namespace {
 
-// The schedule table of Part 3.5, by screen count: stages 1 to 5 ("" for no wave).
+// The schedule, by screen count: stages 1 to 5 ("" for no wave).
 const std::map<int, std::vector<std::string>> kTable = {
     {0, {"S01", "S02", "S03", "S04", "S08"}},   {2, {"S05", "S06", "S07", "S10", "S09"}},
     {4, {"M01", "M04", "M07", "M10", "M13"}},   {6, {"S21", "S14", "S15", "S11", "S12"}},

@@ -55,9 +55,9 @@ TEST_F(SelectFixture, InputWaitsForTheFadeTheSweepAndTheBottomPanel) {
   while (player.shipType == 1 && frame < 500) {
     Frame({DIK_RIGHT});
     ++frame;
-    if (frame == 51) EXPECT_EQ(select.fade, 255);
-    if (frame == 118) EXPECT_EQ(select.intro, 1);
-    if (frame == 119) EXPECT_EQ(select.intro, 0);
+    if (frame == 51) { EXPECT_EQ(select.fade, 255); }
+    if (frame == 118) { EXPECT_EQ(select.intro, 1); }
+    if (frame == 119) { EXPECT_EQ(select.intro, 0); }
   }
   EXPECT_EQ(frame, 143);
   EXPECT_EQ(Plays(game, LRKirikae), 1);
@@ -231,8 +231,9 @@ TEST_F(SelectFixture, YesFadesOutIntoStageOneWithItsMusicAndTheStyleBombs) {
     while (game.sceneManager.type == SceneType::Select && frames < 200) {
       Frame();
       ++frames;
-      if (game.sceneManager.type == SceneType::Select)
+      if (game.sceneManager.type == SceneType::Select) {
         EXPECT_EQ(DrawOf(select.backTexture, MakeRect(0, 0, 640, 480))->color, Fade(select.fade));
+      }
     }
     EXPECT_EQ(frames, 51);
     EXPECT_EQ(game.sceneManager.type, SceneType::Game);

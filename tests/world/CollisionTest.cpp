@@ -425,7 +425,7 @@ TEST_F(HitFixture, TheDetonateButtonSetsOffEveryEnemyLeftWithoutMarks) {
     EXPECT_EQ(p.chainGauge, c.goes ? 20.0f : 0.0f);
     EXPECT_EQ(Played(BurstM), c.goes ? 1 : 0);
     EXPECT_EQ(score, 0);
-    if (c.goes) EXPECT_EQ(r.blastPos.y, c.y);
+    if (c.goes) { EXPECT_EQ(r.blastPos.y, c.y); }
   }
 
   // Six at once: the gauge stops at 101. Nothing goes without the button, or with the ship dead.
