@@ -66,8 +66,8 @@ void RankingScene::Release() {
 
 // ---- the table and its file ----
 
-void RankingScene::LoadRanking() {
-  int32_t fields[SaveFile::kFields];
+// The table as the file's fields: per rank the three letters, score, chain total, best chain, style, ship.
+void RankingScene::TableToFields(int32_t* fields) const {
   for (int i = 0; i < 5; ++i) {
     int32_t* r = fields + SaveFile::kFieldsPerRecord * i;
     r[0] = names[i][0];
@@ -79,7 +79,9 @@ void RankingScene::LoadRanking() {
     r[6] = styleFlags[i];
     r[7] = shipFlags[i];
   }
-  lastRead = saveFile.Read(fields);
+}
+
+void RankingScene::FieldsToTable(const int32_t* fields) {
   for (int i = 0; i < 5; ++i) {
     const int32_t* r = fields + SaveFile::kFieldsPerRecord * i;
     names[i][0] = r[0];
@@ -93,19 +95,16 @@ void RankingScene::LoadRanking() {
   }
 }
 
+void RankingScene::LoadRanking() {
+  int32_t fields[SaveFile::kFields];
+  TableToFields(fields);  // what the file lacks keeps its value
+  lastRead = saveFile.Read(fields);
+  FieldsToTable(fields);
+}
+
 void RankingScene::SaveRanking() {
   int32_t fields[SaveFile::kFields];
-  for (int i = 0; i < 5; ++i) {
-    int32_t* r = fields + SaveFile::kFieldsPerRecord * i;
-    r[0] = names[i][0];
-    r[1] = names[i][1];
-    r[2] = names[i][2];
-    r[3] = scores[i];
-    r[4] = chainTotals[i];
-    r[5] = bestChains[i];
-    r[6] = styleFlags[i];
-    r[7] = shipFlags[i];
-  }
+  TableToFields(fields);
   if (saveFile.Write(fields)) {
     saveFailed = 0;
     return;

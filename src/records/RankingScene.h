@@ -64,5 +64,7 @@ class RankingScene {
   int32_t QualifyingRank() const;
 
  private:
+  void TableToFields(int32_t* fields) const;
+  void FieldsToTable(const int32_t* fields);
   Game& game_;
 };
