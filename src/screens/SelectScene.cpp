@@ -113,6 +113,31 @@ void SelectScene::Update() {
   }
 }
 
+// The lower panel: the play style, its picture and label, wiped in anew.
+void SelectScene::ChooseStyle(uint8_t style) {
+  const bool second = style == 1;
+  bottomWipe = -230.0f;
+  game_.keySound.PlaySound(LRKirikae);
+  arrowPos[1].x = second ? 530.0f : 326.0f;
+  arrowRect[1] = second ? kArrowRight : kArrowLeft;
+  SetRect(bottomPictureRect, 800, second ? 0 : 230, 980, second ? 210 : 440);
+  SetRect(bottomLabelRect, 85, second ? 80 : 120, 320, second ? 115 : 155);
+  game_.player.playStyle = style;
+}
+
+// The upper panel: the ship type, and the demonstration ship's frame row.
+void SelectScene::ChooseShip(uint8_t ship) {
+  const bool second = ship == 1;
+  topWipe = -230.0f;
+  game_.keySound.PlaySound(LRKirikae);
+  arrowPos[0].x = second ? 530.0f : 326.0f;
+  arrowRect[0] = second ? kArrowRight : kArrowLeft;
+  SetRect(topPictureRect, 600, second ? 0 : 230, 780, second ? 210 : 440);
+  SetRect(topLabelRect, 85, second ? 0 : 40, 320, second ? 35 : 75);
+  game_.player.shipType = ship;
+  game_.player.frameY = second ? 0.0f : 70.0f;
+}
+
 void SelectScene::ChoiceStep() {
   Player& player = game_.player;
   if (topWipe < 0.0f) {
@@ -141,47 +166,14 @@ void SelectScene::ChoiceStep() {
     game_.sceneManager.type = SceneType::Title;
     return;
   }
+  // Left picks the second option of the row, right the first.
   if (ks.HeldLeft()) {
-    if (row == 0 && player.playStyle == 0) {
-      bottomWipe = -230.0f;
-      ks.PlaySound(LRKirikae);
-      arrowPos[1].x = 530;
-      arrowRect[1] = kArrowRight;
-      SetRect(bottomPictureRect, 800, 0, 980, 210);
-      SetRect(bottomLabelRect, 85, 80, 320, 115);
-      player.playStyle = 1;
-    }
-    if (row == 1 && player.shipType == 0) {
-      topWipe = -230.0f;
-      ks.PlaySound(LRKirikae);
-      arrowPos[0].x = 530;
-      arrowRect[0] = kArrowRight;
-      SetRect(topPictureRect, 600, 0, 780, 210);
-      SetRect(topLabelRect, 85, 0, 320, 35);
-      player.shipType = 1;
-      player.frameY = 0;
-    }
+    if (row == 0 && player.playStyle == 0) ChooseStyle(1);
+    if (row == 1 && player.shipType == 0) ChooseShip(1);
   }
   if (ks.HeldRight()) {
-    if (row == 0 && player.playStyle == 1) {
-      bottomWipe = -230.0f;
-      ks.PlaySound(LRKirikae);
-      arrowPos[1].x = 326;
-      arrowRect[1] = kArrowLeft;
-      SetRect(bottomPictureRect, 800, 230, 980, 440);
-      SetRect(bottomLabelRect, 85, 120, 320, 155);
-      player.playStyle = 0;
-    }
-    if (row == 1 && player.shipType == 1) {
-      topWipe = -230.0f;
-      ks.PlaySound(LRKirikae);
-      arrowPos[0].x = 326;
-      arrowRect[0] = kArrowLeft;
-      SetRect(topPictureRect, 600, 230, 780, 440);
-      SetRect(topLabelRect, 85, 40, 320, 75);
-      player.shipType = 0;
-      player.frameY = 70;
-    }
+    if (row == 0 && player.playStyle == 1) ChooseStyle(0);
+    if (row == 1 && player.shipType == 1) ChooseShip(0);
   }
   if (ks.HeldDown() && row == 1) {
     ks.PlaySound(UDKirikae);

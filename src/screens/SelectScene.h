@@ -56,6 +56,8 @@ class SelectScene {
  private:
   void Update();
   void ChoiceStep();
+  void ChooseStyle(uint8_t style);
+  void ChooseShip(uint8_t ship);
   void QuestionStep();
   void Draw();
   bool ConfirmHeld() const;
