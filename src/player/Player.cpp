@@ -4,6 +4,11 @@
 
 void Player::Load() {
   noLivesLeft = 0;
+  // Back at the title the ship is whole again: a game lost at the continue prompt left it
+  // exploding, and the next game must not open with that explosion.
+  body.alive = 1;
+  body.exploding = 0;
+  body.burstFrame = 0;
   NewGame();
   body.size = 64;
   body.hp = 1;

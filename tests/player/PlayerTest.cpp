@@ -167,6 +167,18 @@ TEST_F(PlayerFixture, ResetAfterTheLastLifeGivesAFreshStock) {
   }
 }
 
+TEST_F(PlayerFixture, AGameLostAtTheContinuePromptLeavesTheNextGameAWholeShip) {
+  player.noLivesLeft = 1;
+  player.body.alive = 0;
+  player.body.exploding = 1;
+  player.body.burstFrame = 15;
+  game.sceneManager.ResetToTitle();
+  EXPECT_EQ(player.body.alive, 1);
+  EXPECT_EQ(player.body.exploding, 0);
+  EXPECT_EQ(player.body.burstFrame, 0);
+  EXPECT_EQ(player.lives, 3);
+}
+
 TEST_F(PlayerFixture, StageClearSteersToTheExitThenFliesOffWhileTheMusicFades) {
   player.body.pos = Vector2(150, 400);
   player.clearState = 1;

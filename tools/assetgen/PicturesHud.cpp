@@ -337,7 +337,7 @@ void DrawGameOver(art::Canvas& cv, const Picture&) {
   }
   art::TextStyle sub = Caption(Hex(0xC8D0E8), Hex(0x8890B0));
   sub.bold = false;
-  art::Text(cr, 170, 320, 300, 24, "PRESS ENTER", sub);
+  art::Text(cr, 170, 320, 300, 24, "PRESS Z OR B BUTTON", sub);
 }
 
 void DrawGauge(art::Canvas& cv, const Picture& p) {
