@@ -418,8 +418,9 @@ void DrawGauge(art::Canvas& cv, const Picture& p) {
 void DrawScore(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   const Rect o = p.At("ornament").rect;  // its top 10 rows are off screen
-  art::Text(cr, o.l, o.t + 12, o.w(), 20, "SCORE", Caption(Hex(0xFFFFFF), kCyan));
-  art::FillRect(cr, o.l + 6, o.t + 34, o.w() - 12, 2, kCyan);
+  // on screen the score box covers this cell from x 68 on: the caption keeps left of it
+  art::Text(cr, o.l, o.t + 12, 64, 20, "SCORE", Caption(Hex(0xFFFFFF), kCyan));
+  art::FillRect(cr, o.l + 4, o.t + 34, 60, 2, kCyan);
   const Rect b = p.At("scoreBox").rect;  // digits sit at box x 33-113, y 4-20
   art::RoundRect(cr, b.l + 28, b.t + 1, 90, 22, 4);
   art::Set(cr, Hex(0x101830));
