@@ -451,7 +451,8 @@ void DrawResult(art::Canvas& cv, const Picture& p) {
     art::FillRect(cr, b.l, b.b - 1, b.w(), 1, Hex(0x141C34));
   }
   const Rect t = p.At("title").rect;
-  art::Text(cr, t.l, t.t, 410, 60, "STAGE CLEAR", Display(Hex(0xFFFFFF), kCyan));
+  // drawn at x 110, so only cell x 10-410 falls inside the play field: keep a margin within that
+  art::Text(cr, t.l + 24, t.t, 372, 60, "STAGE CLEAR", Display(Hex(0xFFFFFF), kCyan));
   struct Row { const char* cell; const char* label; };
   const Row rows[3] = {{"bombRow", "BOMB BONUS"}, {"lifeRow", "LIFE BONUS"}, {"chainRow", "CHAIN BONUS"}};
   for (int i = 0; i < 3; ++i) {
