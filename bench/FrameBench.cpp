@@ -34,8 +34,10 @@ void RunStage(Game& game, int stage, int frames) {
   }
 }
 
-void BM_StageOneRun(benchmark::State& state) {
-  const int frames = static_cast<int>(state.range(0));
+// Runs a whole stage from its banner to the boss's arrival: range(0) is the stage, range(1) the frames.
+void BM_StageRun(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  const int frames = static_cast<int>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
     CountingTextures textures;
@@ -46,11 +48,12 @@ void BM_StageOneRun(benchmark::State& state) {
     game.keySound.InitSound(&sound);
     game.Load();
     state.ResumeTiming();
-    RunStage(game, 1, frames);
+    RunStage(game, stage, frames);
     benchmark::DoNotOptimize(game.out.draws.size());
   }
   state.SetItemsProcessed(state.iterations() * frames);
 }
-BENCHMARK(BM_StageOneRun)->Arg(5200)->Unit(benchmark::kMillisecond);
+// Stage 1, and stage 5, the busiest with its hundreds of bullets.
+BENCHMARK(BM_StageRun)->Args({1, 5200})->Args({5, 5200})->Unit(benchmark::kMillisecond);
 
 }  // namespace
