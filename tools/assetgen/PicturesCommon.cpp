@@ -1,6 +1,7 @@
 // Lettering, panels, pilots and emblems shared by the screens and the side panel.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "PicturesShared.h"
 
@@ -117,23 +118,43 @@ void DrawPilot(cairo_t* cr, double x, double y, double w, double h, int style, b
     line(x - r * 0.8, y - 2, x + r * 0.8, y - 2, trim, 2);
   };
   if (full) {
-    // legs, knee pads and boots
+    // A limb: a dark outline under a suit-coloured stroke through its joints.
+    auto limb = [&](std::initializer_list<std::pair<double, double>> joints, double width, double y0, double y1) {
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        for (const auto& [jx, jy] : joints) cairo_line_to(cr, jx, jy);
+        if (pass == 0) {
+          art::Set(cr, edge);
+          cairo_set_line_width(cr, width + 3.2);
+        } else {
+          cairo_pattern_t* lg = art::VGrad(y0, y1, suit, suitDark);
+          cairo_set_source(cr, lg);
+          cairo_set_line_width(cr, width);
+          cairo_stroke(cr);
+          cairo_pattern_destroy(lg);
+          continue;
+        }
+        cairo_stroke(cr);
+      }
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    };
+    // a scarf streaming out behind the shoulder
+    cairo_move_to(cr, 54, 78);
+    cairo_curve_to(cr, 74, 70, 88, 84, 99, 78);
+    cairo_curve_to(cr, 94, 92, 84, 100, 97, 112);
+    cairo_curve_to(cr, 80, 106, 70, 92, 58, 88);
+    cairo_close_path(cr);
+    fill(art::Mix(trim, Hex(0xFFFFFF), 0.25), art::Shade(trim, 0.55), 70, 112);
+    // legs in a firm, wide stance: knee pads and boots
     for (int s = -1; s <= 1; s += 2) {
-      art::SymPath(cr, 50 + s * 13, {{8, 176}, {9, 250}, {8, 292}});
-      fill(suit, suitDark, 176, 292);
-      art::RoundRect(cr, 50 + s * 13 - 9, 226, 18, 16, 4);
-      fill(armour, armourDark, 226, 242);
-      art::RoundRect(cr, 50 + s * 13 - 11, 280, 22, 32, 5);
+      const double hip = 50 + s * 10, knee = 50 + s * 16, ankle = 50 + s * 21;
+      limb({{hip, 176}, {knee, 232}, {ankle, 284}}, 16, 176, 284);
+      art::RoundRect(cr, knee - 9, 224, 18, 16, 4);
+      fill(armour, armourDark, 224, 240);
+      art::RoundRect(cr, ankle - 11, 280, 22, 32, 5);
       fill(Hex(0x5A5E6E), Hex(0x18181E), 280, 312);
-      line(50 + s * 13 - 10, 286, 50 + s * 13 + 10, 286, trim, 2);
-    }
-    // arms with gloves
-    for (int s = -1; s <= 1; s += 2) {
-      art::SymPath(cr, 50 + s * 33, {{6, 84}, {8, 130}, {7, 168}});
-      fill(suit, suitDark, 84, 168);
-      line(50 + s * 33 - 7, 150, 50 + s * 33 + 7, 150, trim, 2);
-      art::RoundRect(cr, 50 + s * 33 - 7, 166, 14, 18, 5);
-      fill(Hex(0x44485A), glove, 166, 184);
+      line(ankle - 10, 286, ankle + 10, 286, trim, 2);
     }
     art::SymPath(cr, 50, {{20, 76}, {28, 86}, {24, 140}, {22, 176}});
     fill(suit, suitDark, 76, 176);
@@ -144,6 +165,15 @@ void DrawPilot(cairo_t* cr, double x, double y, double w, double h, int style, b
     art::FillRect(cr, 27, 166, 46, 10, Hex(0x262832));
     art::RoundRect(cr, 43, 165, 14, 12, 2);
     fill(art::Mix(trim, Hex(0xFFFFFF), 0.3), art::Shade(trim, 0.5), 165, 177);
+    // one hand on the hip, the other loose at the side
+    limb({{22, 94}, {8, 130}, {26, 160}}, 12, 90, 165);
+    line(5, 122, 15, 128, trim, 2);
+    cairo_arc(cr, 28, 162, 7, 0, 2 * M_PI);
+    fill(Hex(0x44485A), glove, 155, 169);
+    limb({{78, 94}, {85, 130}, {88, 160}}, 12, 90, 165);
+    line(79, 146, 93, 146, trim, 2);
+    art::RoundRect(cr, 81, 158, 14, 18, 5);
+    fill(Hex(0x44485A), glove, 158, 176);
     for (int s = -1; s <= 1; s += 2) shoulderPad(50 + s * 30, 92, 13);
     // collar ring
     art::RoundRect(cr, 36, 74, 28, 9, 4);
