@@ -108,4 +108,40 @@ TEST_F(DrawnCells, StagesFromBannerToBossAndContinue) {
     EXPECT_TRUE(drawnFiles.count(file)) << file << " was never drawn";
 }
 
+TEST_F(DrawnCells, ScreensFromTheLogoToTheStaffRoll) {
+  // The logo, the title and its menu, the select screen with its demonstration, then stage 1.
+  const std::map<int, uint8_t> presses = {{300, DIK_RETURN}, {520, DIK_RETURN}, {700, DIK_RETURN},
+                                          {900, DIK_RETURN}, {960, DIK_RETURN}};
+  for (int f = 0; f < 1100; ++f) {
+    const auto it = presses.find(f);
+    if (it != presses.end()) Frames(1, {it->second});
+    else Frames(1);
+  }
+  EXPECT_EQ(game.sceneManager.type, SceneType::Game);
+  // The stage's end: the ship flies off the top and the tally runs.
+  game.readyScene.active = 0;
+  game.player.clearState = 2;
+  game.player.body.pos.y = -300.0f;
+  Frames(500);
+  // The ranking from the title menu.
+  game.sceneManager.ResetToTitle();
+  Frames(30);
+  Frames(1, {DIK_DOWN});
+  Frames(30);
+  Frames(1, {DIK_Z});
+  Frames(200);
+  EXPECT_EQ(game.sceneManager.type, SceneType::Ranking);
+  // Name entry for a winning score, then the staff roll to its closing picture.
+  game.resultScene.score = 99999999;
+  game.rankingScene.allClear = 1;
+  game.rankingScene.EnterRanking();
+  Frames(300);
+  game.sceneManager.type = SceneType::StaffRoll;
+  Frames(1800);
+  for (const char* file : {"Gra/Rogo.bmp", "Gra/Title.bmp", "Gra/titleback.bmp", "Gra/SelectBack.bmp",
+                           "Gra/S_004.bmp", "Gra/Result.bmp", "Gra/Score.bmp", "Gra/Ranking.bmp",
+                           "Gra/RankingBack.bmp", "Gra/EntryBack.bmp", "Gra/Chara.bmp", "Gra/StaffRoll.bmp"})
+    EXPECT_TRUE(drawnFiles.count(file)) << file << " was never drawn";
+}
+
 }  // namespace
