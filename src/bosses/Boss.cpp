@@ -370,3 +370,18 @@ void Boss::DrawDeathExplosions() {
     }
   }
 }
+
+bool Boss::NextBurstShot(const BulletRecord& b, int k, int32_t& cooldown, int32_t interval, int32_t& row,
+                         int32_t rows, int32_t shots, int32_t& left) {
+  if (k == 0 && !b.active && left == 0 && cooldown < 1) {
+    cooldown = interval;
+    row -= 1;
+    if (row < 0) row = rows - 1;
+    left = shots;
+  } else if (k == 0) {
+    cooldown -= 1;
+  }
+  if (left == 0) return false;
+  left -= 1;
+  return true;
+}

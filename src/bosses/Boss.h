@@ -68,6 +68,12 @@ class Boss {
   // The cross of four from the centre, a volley every 2 frames; `cooldown` and the rows run out per burst.
   // Returns whether b was fired.
   bool FireCross(BulletRecord& b, int k, int32_t& cooldown, int32_t& row, int32_t interval);
+  // A burst of `shots` bullets, one per call. Index 0 starts a new burst when its bullet is free, no burst
+  // is running and `cooldown` has run out: the cooldown restarts and `row` steps down, wrapping below 0 to
+  // rows - 1; otherwise index 0 counts the cooldown down. Returns whether this call fires the burst's next
+  // bullet; `left` then holds the shots still to come.
+  static bool NextBurstShot(const BulletRecord& b, int k, int32_t& cooldown, int32_t interval, int32_t& row,
+                            int32_t rows, int32_t shots, int32_t& left);
 
   Game& game_;
 

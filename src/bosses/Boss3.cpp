@@ -65,16 +65,7 @@ void Boss3::RunProgram() {
 void Boss3::FireA(BulletRecord& b, int k) {
   if (!body.alive || !(body.pos.y > 0.0f)) return;
   // A new fan looks only at the first bullet of its row; the rest of the row is taken as it is.
-  if (k == 0 && !b.active && burstLeftA == 0 && body.fireCooldown < 1) {
-    body.fireCooldown = intervalA;
-    body.shotSlot -= 1;
-    if (body.shotSlot < 0) body.shotSlot = 29;
-    burstLeftA = 4;
-  } else if (k == 0) {
-    body.fireCooldown -= 1;
-  }
-  if (burstLeftA == 0) return;
-  burstLeftA -= 1;
+  if (!NextBurstShot(b, k, body.fireCooldown, intervalA, body.shotSlot, 30, 4, burstLeftA)) return;
   static constexpr int32_t kHeadings[4] = {330, 50, 310, 30};  // by shots left
   b.active = 1;
   b.pos = At(142, 142);

@@ -66,16 +66,7 @@ void Boss4::RunProgram() {
 
 void Boss4::FireA(BulletRecord& b, int k) {
   if (!body.alive || !(body.pos.y > 0.0f)) return;
-  if (k == 0 && !b.active && burstLeft == 0 && body.fireCooldown < 1) {
-    body.fireCooldown = intervalA;
-    body.shotSlot -= 1;
-    if (body.shotSlot < 0) body.shotSlot = 24;
-    burstLeft = 3;
-  } else if (k == 0) {
-    body.fireCooldown -= 1;
-  }
-  if (burstLeft == 0) return;
-  burstLeft -= 1;
+  if (!NextBurstShot(b, k, body.fireCooldown, intervalA, body.shotSlot, 25, 3, burstLeft)) return;
   b.active = 1;
   int32_t heading;
   if (game_.player.shipType == 0) {
@@ -94,16 +85,7 @@ void Boss4::FireA(BulletRecord& b, int k) {
 
 void Boss4::FireB(BulletRecord& b, int k) {
   if (!body.alive || !(body.pos.y > 0.0f)) return;
-  if (k == 0 && !b.active && burstLeft == 0 && cooldownB < 1) {
-    cooldownB = intervalB;
-    rowB -= 1;
-    if (rowB < 0) rowB = 39;
-    burstLeft = 4;
-  } else if (k == 0) {
-    cooldownB -= 1;
-  }
-  if (burstLeft == 0) return;
-  burstLeft -= 1;
+  if (!NextBurstShot(b, k, cooldownB, intervalB, rowB, 40, 4, burstLeft)) return;
   struct Shot {
     int32_t heading;
     float x;
