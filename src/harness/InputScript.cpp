@@ -101,13 +101,7 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
 }
 
 bool InputScript::LoadFile(const std::string& path, std::string& error) {
-  std::string text;
-  if (!ReadTextFile(path, text, error)) return false;
-  if (!Parse(text, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return ParseTextFile(path, error, [this](const std::string& text, std::string& e) { return Parse(text, e); });
 }
 
 InputSnapshot InputScript::Snapshot(int64_t frame) const {

@@ -39,5 +39,18 @@ class InputScript {
 // Reads a whole text file; false with a message when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
 
+// Reads a text file and hands it to `parse` (bool(const std::string&, std::string&)); a parse error is
+// prefixed with the file's path.
+template <class Parse>
+bool ParseTextFile(const std::string& path, std::string& error, Parse parse) {
+  std::string text;
+  if (!ReadTextFile(path, text, error)) return false;
+  if (!parse(text, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
 // Writes the held state of one frame as the tokens of a script line ("LCONTROL 1 JOYX=-1000").
 std::string SnapshotTokens(const InputSnapshot& snapshot, bool inactive);

@@ -48,13 +48,7 @@ bool Replay::Save(const std::string& path, std::string& error) const {
 }
 
 bool Replay::Load(const std::string& path, std::string& error) {
-  std::string text;
-  if (!ReadTextFile(path, text, error)) return false;
-  if (!Parse(text, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return ParseTextFile(path, error, [this](const std::string& text, std::string& e) { return Parse(text, e); });
 }
 
 bool Replay::Parse(const std::string& text, std::string& error) {
