@@ -215,21 +215,18 @@ void Application::RenderFrame() {
   game_->RunFrame();
   audio_.Execute(game_->out.sounds);
 
-  SDL_SetRenderTarget(renderer_, frameTarget_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  RenderDrawList(renderer_, *textures_, game_->out.draws);
-  for (const auto& shot : options_.screenshots) {
-    if (shot.frame != frame_) continue;
-    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0 ||
-        !WritePng(shot.file, width, height, rgb)) {
-      std::fprintf(stderr, "vortella: cannot write the screenshot %s\n", shot.file.c_str());
-      exitCode_ = 1;
-    }
+  // A headless run is a simulation: it draws only the frames someone asked to see.
+  bool shotDue = false;
+  for (const auto& shot : options_.screenshots) shotDue |= shot.frame == frame_;
+  if (!options_.headless || shotDue) {
+    SDL_SetRenderTarget(renderer_, frameTarget_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    RenderDrawList(renderer_, *textures_, game_->out.draws);
+    if (shotDue) SaveScreenshots();
+    SDL_SetRenderTarget(renderer_, nullptr);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  Present();
+  if (!options_.headless) Present();
 
   if (trace_) {
     const std::string line = TraceLine(*game_, frame_);
@@ -239,6 +236,18 @@ void Application::RenderFrame() {
   ++frame_;
   if (game_->out.quit) Quit();
   if (frameLimit_ >= 0 && frame_ >= frameLimit_) running = 0;
+}
+
+void Application::SaveScreenshots() {
+  for (const auto& shot : options_.screenshots) {
+    if (shot.frame != frame_) continue;
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0 ||
+        !WritePng(shot.file, width, height, rgb)) {
+      std::fprintf(stderr, "vortella: cannot write the screenshot %s\n", shot.file.c_str());
+      exitCode_ = 1;
+    }
+  }
 }
 
 void Application::Present() {

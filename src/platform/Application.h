@@ -35,6 +35,7 @@ class Application {
   void RenderFrame();
   void HandleEvent(const SDL_Event& e);
   void Present();
+  void SaveScreenshots();
   void Quit();
 
   Options options_;
