@@ -6,6 +6,7 @@
 
 #include "harness/Trace.h"
 #include "platform/Screenshot.h"
+#include "platform/SdlDrawList.h"
 
 Application::Application(const Options& options)
     : pace(static_cast<float>(SDL_GetTicks())), options_(options), game_(std::make_unique<Game>()) {}

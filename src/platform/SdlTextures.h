@@ -1,5 +1,5 @@
 #pragma once
-// Pictures as SDL textures, and the renderer that draws a frame's draw list.
+// Pictures as SDL textures.
 #include <SDL.h>
 
 #include <string>
@@ -21,12 +21,13 @@ class SdlTextures : public TextureLoader {
   int32_t Load(const std::string& path, TextureKind kind) override;
   void Release(int32_t id) override;
   SDL_Texture* Get(int32_t id) const;
+  // How the texture was made: an opaque picture has no transparent pixel.
+  TextureKind Kind(int32_t id) const;
 
  private:
   SDL_Renderer* renderer_;
   std::vector<SDL_Texture*> textures_{nullptr};  // id 0 is the empty texture
+  std::vector<TextureKind> kinds_{TextureKind::Sprite};
   bool warnedNoData_ = false;
 };
 
-// Draws one frame's draw list onto the current render target, in call order.
-void RenderDrawList(SDL_Renderer* renderer, const SdlTextures& textures, const std::vector<DrawCmd>& draws);

@@ -12,6 +12,7 @@
 
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
+#include "platform/SdlDrawList.h"
 #include "platform/SdlTextures.h"
 
 namespace {
