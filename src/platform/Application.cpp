@@ -86,6 +86,7 @@ bool Application::CreateDevice(const char* title) {
     std::fprintf(stderr, "vortella: cannot create the frame buffer: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);  // the frame is opaque: copied, not blended
   if (SDL_getenv("VORTELLA_VERBOSE")) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
@@ -219,15 +220,16 @@ void Application::RenderFrame() {
   // A headless run is a simulation: it draws only the frames someone asked to see.
   bool shotDue = false;
   for (const auto& shot : options_.screenshots) shotDue |= shot.frame == frame_;
-  if (!options_.headless || shotDue) {
-    SDL_SetRenderTarget(renderer_, frameTarget_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    RenderDrawList(renderer_, *textures_, game_->out.draws);
-    if (shotDue) SaveScreenshots();
-    SDL_SetRenderTarget(renderer_, nullptr);
+  if (options_.headless) {
+    if (shotDue) DrawFrame(frameTarget_, true);
+  } else if (OneToOne()) {
+    // The window shows the picture at its own size: draw straight into it.
+    DrawFrame(nullptr, shotDue);
+    SDL_RenderPresent(renderer_);
+  } else {
+    DrawFrame(frameTarget_, shotDue);
+    Present();
   }
-  if (!options_.headless) Present();
 
   if (trace_) {
     const std::string line = TraceLine(*game_, frame_);
@@ -237,6 +239,21 @@ void Application::RenderFrame() {
   ++frame_;
   if (game_->out.quit) Quit();
   if (frameLimit_ >= 0 && frame_ >= frameLimit_) running = 0;
+}
+
+void Application::DrawFrame(SDL_Texture* target, bool shotDue) {
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  RenderDrawList(renderer_, *textures_, game_->out.draws);
+  if (shotDue) SaveScreenshots();
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+bool Application::OneToOne() const {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  return outW == width && outH == height;
 }
 
 void Application::SaveScreenshots() {

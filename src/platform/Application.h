@@ -36,6 +36,9 @@ class Application {
   void HandleEvent(const SDL_Event& e);
   void Present();
   void SaveScreenshots();
+  // Draws the frame's draw list into `target` (null: the window), saving the screenshots due.
+  void DrawFrame(SDL_Texture* target, bool shotDue);
+  bool OneToOne() const;
   void Quit();
 
   Options options_;

@@ -83,6 +83,7 @@ int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
     }
     return 0;
   }
+  TileCoverage coverage = ClassifyTiles(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -94,10 +95,12 @@ int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
     if (!textures_[i]) {
       textures_[i] = texture;
       kinds_[i] = kind;
+      coverage_[i] = std::move(coverage);
       return static_cast<int32_t>(i);
     }
   textures_.push_back(texture);
   kinds_.push_back(kind);
+  coverage_.push_back(std::move(coverage));
   return static_cast<int32_t>(textures_.size() - 1);
 }
 
@@ -105,11 +108,17 @@ void SdlTextures::Release(int32_t id) {
   if (id <= 0 || id >= static_cast<int32_t>(textures_.size()) || !textures_[id]) return;
   SDL_DestroyTexture(textures_[id]);
   textures_[id] = nullptr;
+  coverage_[id] = {};
 }
 
 TextureKind SdlTextures::Kind(int32_t id) const {
   if (id <= 0 || id >= static_cast<int32_t>(kinds_.size())) return TextureKind::Sprite;
   return kinds_[id];
+}
+
+const TileCoverage* SdlTextures::Coverage(int32_t id) const {
+  if (id <= 0 || id >= static_cast<int32_t>(coverage_.size()) || coverage_[id].Empty()) return nullptr;
+  return &coverage_[id];
 }
 
 SDL_Texture* SdlTextures::Get(int32_t id) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Graphics.h"
+#include "platform/TileCoverage.h"
 
 // Converts a loaded picture to the game's texture rules: a sprite sheet's exactly black pixels
 // become transparent and every other pixel opaque; an opaque picture is opaque everywhere.
@@ -23,11 +24,14 @@ class SdlTextures : public TextureLoader {
   SDL_Texture* Get(int32_t id) const;
   // How the texture was made: an opaque picture has no transparent pixel.
   TextureKind Kind(int32_t id) const;
+  // Where the picture is clear, solid or mixed; null for an empty id.
+  const TileCoverage* Coverage(int32_t id) const;
 
  private:
   SDL_Renderer* renderer_;
   std::vector<SDL_Texture*> textures_{nullptr};  // id 0 is the empty texture
   std::vector<TextureKind> kinds_{TextureKind::Sprite};
+  std::vector<TileCoverage> coverage_{TileCoverage{}};
   bool warnedNoData_ = false;
 };
 

@@ -1,0 +1,130 @@
+// The renderer's shortcuts (no blending for opaque pictures, skipping the clear parts of big
+// sprites, copying their solid parts) must leave every pixel as plain blending draws it. Real
+// frames of the game, from the title through every stage and boss, drawn both ways and compared.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestFakes.h"
+#include "app/Game.h"
+#include "platform/SdlDrawList.h"
+#include "platform/SdlTextures.h"
+
+namespace {
+
+// Every draw blended, exactly as the draw list describes it: the reference.
+void RenderPlain(SDL_Renderer* renderer, const SdlTextures& textures, const std::vector<DrawCmd>& draws) {
+  for (const DrawCmd& d : draws) {
+    SDL_Texture* t = textures.Get(d.texture);
+    if (!t) continue;
+    const SDL_Rect src{d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top};
+    const float w = src.w * d.scale.x, h = src.h * d.scale.y;
+    int flip = SDL_FLIP_NONE;
+    SDL_FRect dst{d.translation.x, d.translation.y, w, h};
+    SDL_FPoint center{d.center.x, d.center.y};
+    if (w < 0) flip |= SDL_FLIP_HORIZONTAL, dst.x += w, dst.w = -w, center.x -= w;
+    if (h < 0) flip |= SDL_FLIP_VERTICAL, dst.y += h, dst.h = -h, center.y -= h;
+    if (dst.w == 0 || dst.h == 0) continue;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, (d.color >> 16) & 0xFF, (d.color >> 8) & 0xFF, d.color & 0xFF);
+    SDL_SetTextureAlphaMod(t, d.color >> 24);
+    SDL_RenderCopyExF(renderer, t, &src, &dst, d.rotation * (180.0 / M_PI), &center,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+struct FramePixels : ::testing::Test {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;
+  std::unique_ptr<SdlTextures> textures;
+  std::string oldDir;
+
+  void SetUp() override {
+    char cwd[4096];
+    oldDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    ASSERT_EQ(chdir(VORTELLA_GAME_DIR), 0);
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = SDL_CreateWindow("pixels", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 640, 480);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    textures = std::make_unique<SdlTextures>(renderer);
+  }
+  void TearDown() override {
+    textures.reset();
+    if (target) SDL_DestroyTexture(target);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    EXPECT_EQ(chdir(oldDir.c_str()), 0);
+  }
+
+  std::vector<uint32_t> Draw(const Game& game, bool plain) {
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (plain) RenderPlain(renderer, *textures, game.out.draws);
+    else RenderDrawList(renderer, *textures, game.out.draws);
+    std::vector<uint32_t> px(640 * 480);
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 640 * 4), 0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return px;
+  }
+};
+
+TEST_F(FramePixels, EveryFrameMatchesPlainBlending) {
+  FakeSound sound;
+  Game game(textures.get());
+  game.keySound.InitKeyboard(true);
+  game.keySound.InitJoystick(1);
+  game.keySound.InitSound(&sound);
+  game.Load();
+
+  // The logo and title, the select screen, then each stage in play and at its boss.
+  struct Step {
+    int frame;
+    std::vector<uint8_t> keys;
+  };
+  std::vector<Step> steps = {{800, {DIK_LCONTROL, DIK_S}}};
+  std::vector<int> checks = {150, 400, 700, 900, 1100};
+  for (int n = 1; n <= 5; ++n) {
+    const int f0 = 1200 + (n - 1) * 1500;
+    steps.push_back({f0, {DIK_LCONTROL, static_cast<uint8_t>(DIK_1 + n - 1)}});
+    steps.push_back({f0 + 1100, {DIK_LCONTROL, DIK_B}});
+    checks.insert(checks.end(), {f0 + 700, f0 + 1000, f0 + 1450});
+  }
+  size_t step = 0, check = 0;
+  for (int f = 0; check < checks.size(); ++f) {
+    Hold(game, {});
+    if (step < steps.size() && steps[step].frame == f) {
+      for (uint8_t k : steps[step].keys) game.input.keys[k] = 0x80;
+      ++step;
+    } else if (f > 1200) {
+      game.input.keys[DIK_Z] = 0x80;
+      game.input.keys[(f / 90) % 2 ? DIK_LEFT : DIK_RIGHT] = 0x80;
+    }
+    game.clockMs = static_cast<uint32_t>(16 * f);
+    game.RunFrame();
+    if (f != checks[check]) continue;
+    ++check;
+    const auto fast = Draw(game, false), plain = Draw(game, true);
+    int differ = 0, first = -1;
+    for (size_t i = 0; i < fast.size(); ++i)
+      if (fast[i] != plain[i]) differ++, first = first < 0 ? static_cast<int>(i) : first;
+    EXPECT_EQ(differ, 0) << "frame " << f << ": " << differ << " pixels differ, first at (" << first % 640 << ", "
+                         << first / 640 << ")";
+  }
+}
+
+}  // namespace
