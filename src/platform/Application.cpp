@@ -64,6 +64,13 @@ bool Application::AskFullScreen() {
 }
 
 bool Application::CreateDevice(const char* title) {
+  if (options_.headless && options_.screenshots.empty()) {
+    // Nothing will be drawn: no window, no renderer; the pictures are only checked.
+    textures_ = std::make_unique<SdlTextures>(nullptr);
+    game_->textures = textures_.get();
+    game_->keySound.CreateTextFont();
+    return true;
+  }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
   else if (windowed) flags |= SDL_WINDOW_RESIZABLE;

@@ -5,8 +5,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 SdlAudio::~SdlAudio() { Close(); }
+
+bool LooksLikeMidi(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  unsigned char head[14] = {};
+  const size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  // "MThd", a header of 6 bytes, then at least one track.
+  return n == sizeof head && std::memcmp(head, "MThd", 4) == 0 && head[7] == 6 && (head[10] | head[11]) != 0;
+}
 
 int32_t SdlAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -21,6 +32,9 @@ int32_t SdlAudio::OpenDevice() {
   }
   Mix_AllocateChannels(kChannelCount);
   open_ = true;
+  // Nobody hears the dummy device (headless runs): the music is not synthesized there.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  heard_ = !driver || std::strcmp(driver, "dummy") != 0;
   return 0;
 }
 
@@ -40,13 +54,11 @@ bool SdlAudio::LoadSound(SoundId id, const std::string& path) {
   if (!open_) return true;  // silent, but the game goes on as if it played
   if (id < kMusicCount) {
     // Music is loaded afresh at each start (a halted piece replayed would play once too often);
-    // check once now that it reads.
-    Mix_Music* m = Mix_LoadMUS(path.c_str());
-    if (!m) {
-      std::fprintf(stderr, "vortella: cannot read %s (%s): that piece is left out\n", path.c_str(), Mix_GetError());
+    // loading one starts a whole synthesizer, so here the file is only checked to be MIDI.
+    if (!LooksLikeMidi(path)) {
+      std::fprintf(stderr, "vortella: cannot read %s (not a MIDI file): that piece is left out\n", path.c_str());
       return false;
     }
-    Mix_FreeMusic(m);
     return true;
   }
   chunks_[id] = Mix_LoadWAV(path.c_str());
@@ -66,6 +78,8 @@ int SdlAudio::MixerMusicVolume(int32_t v) {
 void SdlAudio::PlayMusic(SoundId id, bool loop) {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  if (!heard_) return;
   music_ = Mix_LoadMUS(paths_[id].c_str());
   if (!music_) return;
   Mix_VolumeMusic(musicVolume_);

@@ -8,6 +8,9 @@
 
 #include "KeySound.h"
 
+// Whether the file starts as a Standard MIDI File with at least one track.
+bool LooksLikeMidi(const std::string& path);
+
 class SdlAudio : public SoundBackend {
  public:
   ~SdlAudio() override;
@@ -25,6 +28,7 @@ class SdlAudio : public SoundBackend {
   void PlayMusic(SoundId id, bool loop);
   bool open_ = false;
   bool warnedNoData_ = false;
+  bool heard_ = true;  // false on the dummy device
   std::array<std::string, kSoundCount> paths_;
   std::array<Mix_Chunk*, kSoundCount> chunks_{};
   Mix_Music* music_ = nullptr;

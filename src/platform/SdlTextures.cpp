@@ -83,6 +83,10 @@ int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
     }
     return 0;
   }
+  if (!renderer_) {  // checked and read, but nothing will draw it
+    SDL_FreeSurface(surface);
+    return ++checkedOnly_;
+  }
   TileCoverage coverage = ClassifyTiles(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);

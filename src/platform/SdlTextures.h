@@ -17,6 +17,7 @@ SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind);
 
 class SdlTextures : public TextureLoader {
  public:
+  // Without a renderer (a headless run that draws nothing) pictures are only read and checked.
   explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlTextures() override;
   int32_t Load(const std::string& path, TextureKind kind) override;
@@ -33,5 +34,6 @@ class SdlTextures : public TextureLoader {
   std::vector<TextureKind> kinds_{TextureKind::Sprite};
   std::vector<TileCoverage> coverage_{TileCoverage{}};
   bool warnedNoData_ = false;
+  int32_t checkedOnly_ = 0;
 };
 
