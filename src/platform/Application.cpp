@@ -253,6 +253,7 @@ void Application::DrawFrame(SDL_Texture* target, bool shotDue) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   RenderDrawList(renderer_, *textures_, game_->out.draws);
+  textures_->EndFrame();
   if (shotDue) SaveScreenshots();
   SDL_SetRenderTarget(renderer_, nullptr);
 }

@@ -40,7 +40,7 @@ void DrawByTiles(SDL_Renderer* renderer, SDL_Texture* t, const SDL_Rect& src, fl
 
 }  // namespace
 
-void RenderDrawList(SDL_Renderer* renderer, const SdlTextures& textures, const std::vector<DrawCmd>& draws) {
+void RenderDrawList(SDL_Renderer* renderer, SdlTextures& textures, const std::vector<DrawCmd>& draws) {
   for (const DrawCmd& d : draws) {
     SDL_Texture* t = textures.Get(d.texture);
     if (!t) continue;

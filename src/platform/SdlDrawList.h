@@ -8,4 +8,4 @@
 #include "platform/SdlTextures.h"
 
 // Draws one frame's draw list onto the current render target, in call order.
-void RenderDrawList(SDL_Renderer* renderer, const SdlTextures& textures, const std::vector<DrawCmd>& draws);
+void RenderDrawList(SDL_Renderer* renderer, SdlTextures& textures, const std::vector<DrawCmd>& draws);

@@ -61,14 +61,37 @@ SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind) {
   return out;
 }
 
+bool PictureLooksWhole(const std::string& path, TextureKind kind) {
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
+  if (!f) return false;
+  const auto fileSize = static_cast<int64_t>(f.tellg());
+  uint8_t h[54] = {};
+  f.seekg(0);
+  f.read(reinterpret_cast<char*>(h), sizeof h);
+  auto u16 = [&](int at) { return static_cast<uint32_t>(h[at] | h[at + 1] << 8); };
+  auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  // An uncompressed BMP of 24 or 32 bits: its header, and every row of pixels present.
+  if (f && h[0] == 'B' && h[1] == 'M' && u32(14) >= 40 && u16(28) >= 24 && u32(30) == 0) {
+    const auto width = static_cast<int32_t>(u32(18)), height = static_cast<int32_t>(u32(22));
+    const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
+    const int64_t rowBytes = (static_cast<int64_t>(width) * u16(28) + 31) / 32 * 4;
+    return width > 0 && rows > 0 && width <= 16384 && rows <= 16384 && u32(10) + rowBytes * rows <= fileSize;
+  }
+  // Anything else is read through.
+  SDL_Surface* surface = LoadPictureSurface(path, kind);
+  if (surface) SDL_FreeSurface(surface);
+  return surface != nullptr;
+}
+
 SdlTextures::~SdlTextures() {
-  for (SDL_Texture* t : textures_)
-    if (t) SDL_DestroyTexture(t);
+  for (Slot& slot : slots_)
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
 }
 
 int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
-  SDL_Surface* surface = LoadPictureSurface(path, kind);
-  if (!surface) {
+  // Checked now, so a missing or damaged picture is told at once; the picture is read and its
+  // texture made when it is first drawn.
+  if (!PictureLooksWhole(path, kind)) {
     struct stat st;
     const auto slash = path.find('/');
     if (slash != std::string::npos && stat(path.substr(0, slash).c_str(), &st) != 0) {
@@ -83,49 +106,58 @@ int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
     }
     return 0;
   }
-  if (!renderer_) {  // checked and read, but nothing will draw it
-    SDL_FreeSurface(surface);
-    return ++checkedOnly_;
-  }
-  TileCoverage coverage = ClassifyTiles(surface);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    std::fprintf(stderr, "vortella: cannot make a texture of %s: %s\n", path.c_str(), SDL_GetError());
-    return 0;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  for (size_t i = 1; i < textures_.size(); ++i)
-    if (!textures_[i]) {
-      textures_[i] = texture;
-      kinds_[i] = kind;
-      coverage_[i] = std::move(coverage);
-      return static_cast<int32_t>(i);
-    }
-  textures_.push_back(texture);
-  kinds_.push_back(kind);
-  coverage_.push_back(std::move(coverage));
-  return static_cast<int32_t>(textures_.size() - 1);
+  size_t i = 1;
+  while (i < slots_.size() && slots_[i].used) ++i;
+  if (i == slots_.size()) slots_.emplace_back();
+  slots_[i] = Slot{true, path, kind, nullptr, {}, frame_};
+  return static_cast<int32_t>(i);
 }
 
 void SdlTextures::Release(int32_t id) {
-  if (id <= 0 || id >= static_cast<int32_t>(textures_.size()) || !textures_[id]) return;
-  SDL_DestroyTexture(textures_[id]);
-  textures_[id] = nullptr;
-  coverage_[id] = {};
+  if (id <= 0 || id >= static_cast<int32_t>(slots_.size()) || !slots_[id].used) return;
+  if (slots_[id].texture) SDL_DestroyTexture(slots_[id].texture);
+  slots_[id] = Slot{};
 }
 
 TextureKind SdlTextures::Kind(int32_t id) const {
-  if (id <= 0 || id >= static_cast<int32_t>(kinds_.size())) return TextureKind::Sprite;
-  return kinds_[id];
+  if (id <= 0 || id >= static_cast<int32_t>(slots_.size())) return TextureKind::Sprite;
+  return slots_[id].kind;
 }
 
 const TileCoverage* SdlTextures::Coverage(int32_t id) const {
-  if (id <= 0 || id >= static_cast<int32_t>(coverage_.size()) || coverage_[id].Empty()) return nullptr;
-  return &coverage_[id];
+  if (id <= 0 || id >= static_cast<int32_t>(slots_.size()) || slots_[id].coverage.Empty()) return nullptr;
+  return &slots_[id].coverage;
 }
 
-SDL_Texture* SdlTextures::Get(int32_t id) const {
-  if (id <= 0 || id >= static_cast<int32_t>(textures_.size())) return nullptr;
-  return textures_[id];
+SDL_Texture* SdlTextures::Get(int32_t id) {
+  if (!renderer_ || id <= 0 || id >= static_cast<int32_t>(slots_.size()) || !slots_[id].used) return nullptr;
+  Slot& slot = slots_[id];
+  slot.lastDrawn = frame_;
+  if (slot.texture || slot.failed) return slot.texture;
+  SDL_Surface* surface = LoadPictureSurface(slot.path, slot.kind);
+  if (surface) {
+    slot.coverage = ClassifyTiles(surface);
+    slot.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (!slot.texture) {
+    std::fprintf(stderr, "vortella: cannot make a texture of %s: %s\n", slot.path.c_str(), SDL_GetError());
+    slot.failed = true;
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+  return slot.texture;
+}
+
+void SdlTextures::EndFrame() {
+  ++frame_;
+  // Big pictures not drawn for a while (another scene's) give their memory back until drawn again.
+  for (Slot& slot : slots_) {
+    if (!slot.texture || frame_ - slot.lastDrawn < kIdleFrames) continue;
+    int w = 0, h = 0;
+    SDL_QueryTexture(slot.texture, nullptr, nullptr, &w, &h);
+    if (static_cast<int64_t>(w) * h < kBigPixels) continue;
+    SDL_DestroyTexture(slot.texture);
+    slot.texture = nullptr;
+  }
 }

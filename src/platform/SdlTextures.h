@@ -15,6 +15,10 @@ void ApplyTextureKind(SDL_Surface* argb8888, TextureKind kind, bool keepAlpha);
 // Loads a BMP or DDS file into a new ARGB8888 surface with the rules above, or null.
 SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind);
 
+// Whether the file holds a whole picture, checked cheaply where the format allows (an
+// uncompressed BMP: its header and the size of its rows), else by reading it.
+bool PictureLooksWhole(const std::string& path, TextureKind kind);
+
 class SdlTextures : public TextureLoader {
  public:
   // Without a renderer (a headless run that draws nothing) pictures are only read and checked.
@@ -22,18 +26,30 @@ class SdlTextures : public TextureLoader {
   ~SdlTextures() override;
   int32_t Load(const std::string& path, TextureKind kind) override;
   void Release(int32_t id) override;
-  SDL_Texture* Get(int32_t id) const;
+  // The texture to draw, made on first use; null for an empty id or without a renderer.
+  SDL_Texture* Get(int32_t id);
   // How the texture was made: an opaque picture has no transparent pixel.
   TextureKind Kind(int32_t id) const;
-  // Where the picture is clear, solid or mixed; null for an empty id.
+  // Where the picture is clear, solid or mixed, once its texture is made; else null.
   const TileCoverage* Coverage(int32_t id) const;
+  // After each drawn frame: big textures left undrawn for a while are let go.
+  void EndFrame();
+
+  static constexpr int64_t kIdleFrames = 600;
+  static constexpr int64_t kBigPixels = 256 * 256;
 
  private:
+  struct Slot {
+    bool used = false;
+    std::string path;
+    TextureKind kind = TextureKind::Sprite;
+    SDL_Texture* texture = nullptr;
+    TileCoverage coverage;
+    int64_t lastDrawn = 0;
+    bool failed = false;
+  };
   SDL_Renderer* renderer_;
-  std::vector<SDL_Texture*> textures_{nullptr};  // id 0 is the empty texture
-  std::vector<TextureKind> kinds_{TextureKind::Sprite};
-  std::vector<TileCoverage> coverage_{TileCoverage{}};
+  std::vector<Slot> slots_{Slot{}};  // id 0 is the empty texture
+  int64_t frame_ = 0;
   bool warnedNoData_ = false;
-  int32_t checkedOnly_ = 0;
 };
-

@@ -19,7 +19,7 @@
 namespace {
 
 // Every draw blended, exactly as the draw list describes it: the reference.
-void RenderPlain(SDL_Renderer* renderer, const SdlTextures& textures, const std::vector<DrawCmd>& draws) {
+void RenderPlain(SDL_Renderer* renderer, SdlTextures& textures, const std::vector<DrawCmd>& draws) {
   for (const DrawCmd& d : draws) {
     SDL_Texture* t = textures.Get(d.texture);
     if (!t) continue;

@@ -150,6 +150,21 @@ TEST_F(Canvas, MissingOrDamagedPicturesGiveNoTexture) {
   EXPECT_PIXEL(At(0, 0), 0, 0, 0);
 }
 
+TEST_F(Canvas, BigPicturesLeftUndrawnAreLetGoAndMadeAgainWhenDrawn) {
+  const int side = 256;  // big enough to be let go
+  const std::string bmp = WriteBmp("big.bmp", side, side, std::vector<Pixel>(side * side, {10, 200, 30}));
+  const int32_t tex = textures->Load(bmp, TextureKind::Opaque);
+  ASSERT_GT(tex, 0);
+  Draw(Cmd(tex, MakeRect(0, 0, 4, 4), 0, 0));
+  EXPECT_PIXEL(At(1, 1), 10, 200, 30);
+  for (int64_t f = 0; f <= SdlTextures::kIdleFrames; ++f) textures->EndFrame();
+  Clear(0, 0, 0);
+  Draw(Cmd(tex, MakeRect(0, 0, 4, 4), 0, 0));
+  EXPECT_PIXEL(At(1, 1), 10, 200, 30);
+  textures->Release(tex);
+  EXPECT_EQ(textures->Get(tex), nullptr);
+}
+
 TEST_F(Canvas, DdsSheetsUseTheSameColourKey) {
   // 2x1, 32-bit: opaque black, then opaque blue.
   std::vector<uint8_t> f(128 + 8, 0);
