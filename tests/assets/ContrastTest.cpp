@@ -285,7 +285,7 @@ TEST(Readability, EveryEnemyStandsOutFromItsStage) {
   std::vector<Sprite> bodies;
   for (const EnemyTypeInfo& t : kEnemyTypes)
     Add(bodies, kFamilyFile[int(t.family)], RectOf(t.bodyRect), t.name, StageSurfaces(t.stage));
-  EXPECT_EQ(bodies.size(), 42u);  // three pictures are shared by two types each
+  EXPECT_EQ(bodies.size(), 43u);  // small types 03 and 04, 13 and 14 share a picture
   for (const Sprite& s : bodies) ExpectReadable(s);
 }
 

@@ -234,15 +234,16 @@ void DrawBullet(cairo_t* cr, double cx, double cy, Col c, int style) {
 
 namespace {
 
-// Mark A: warm crimson hulls; mark B: violet hulls with cool lights (still red enough to flash).
+// Light, top-lit hulls that stand out on the dark stage grounds; the mark shows in the hull's lower
+// shade and the trim. Mark A: reds and ambers; mark B: violets and blues (still red enough to flash).
 const CraftPalette kPalA[3] = {
-    {Hex(0xF06048), Hex(0x5C1418), Hex(0xFFB040), Hex(0xFFE070), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0xE88848), Hex(0x5A2410), Hex(0xFF5040), Hex(0xFFF0A0), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0xD04070), Hex(0x4A1030), Hex(0xFFA060), Hex(0xFFD0E0), Hex(0xFF4040), Hex(0x40A0FF)}};
+    {Hex(0xFFE4D8), Hex(0xD05040), Hex(0xFFC040), Hex(0xFFF4A0), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xFFECCC), Hex(0xD07830), Hex(0xFF4838), Hex(0xFFFCD0), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xFFE0EC), Hex(0xC84080), Hex(0xFFB050), Hex(0xFFF0F8), Hex(0xFF4040), Hex(0x40A0FF)}};
 const CraftPalette kPalB[3] = {
-    {Hex(0xA088E8), Hex(0x2C2058), Hex(0x50C8FF), Hex(0xC0F4FF), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0x8C9CE0), Hex(0x202C60), Hex(0x70E0FF), Hex(0xE0FFFF), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0xB070D8), Hex(0x301850), Hex(0x40A8FF), Hex(0xA0E8FF), Hex(0xFF4040), Hex(0x40A0FF)}};
+    {Hex(0xEEE4FF), Hex(0x7A5CD0), Hex(0x40C8FF), Hex(0xE0FAFF), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xE4ECFF), Hex(0x5870D0), Hex(0x60E0FF), Hex(0xF0FFFF), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xF4E0FF), Hex(0x9048C0), Hex(0x40A8FF), Hex(0xE0F4FF), Hex(0xFF4040), Hex(0x40A0FF)}};
 
 }  // namespace
 
@@ -251,11 +252,11 @@ void DrawSmallEnemies(art::Canvas& cv, const Picture& p) {
   // family and palette per type; mark B types take the violet palettes
   struct Look { int family, pal; bool markB; };
   const Look looks[25] = {
-      {0, 0, false}, {3, 0, false}, {6, 1, false}, {6, 1, false}, {5, 0, true},
-      {2, 0, false}, {4, 2, false}, {9, 1, false}, {7, 0, true},  {1, 0, false},
+      {0, 0, false}, {3, 2, false}, {6, 1, false}, {6, 1, false}, {5, 0, true},
+      {2, 2, false}, {4, 2, false}, {9, 1, false}, {7, 0, true},  {1, 0, false},
       {8, 1, true},  {3, 2, true},  {0, 2, true},  {0, 2, true},  {6, 0, true},
-      {2, 1, true},  {4, 0, true},  {9, 2, true},  {5, 2, false}, {0, 1, false},
-      {1, 2, false}, {3, 1, false}, {8, 0, false}, {7, 2, false}, {9, 0, false}};
+      {2, 2, true},  {4, 0, true},  {9, 2, true},  {5, 2, false}, {0, 1, false},
+      {1, 2, false}, {3, 0, false}, {8, 0, false}, {7, 2, false}, {9, 0, false}};
   for (int i = 0; i < 25; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "type%02d", i + 1);
@@ -280,10 +281,10 @@ void DrawMediumEnemies(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   // gunmetal hulls carrying both red and blue lights (marks A and B)
   const CraftPalette pals[4] = {
-      {Hex(0xB0A0A8), Hex(0x3A2C34), Hex(0xFF5A48), Hex(0x70D8FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xC09070), Hex(0x40241C), Hex(0x58B0FF), Hex(0xFF7060), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0x9C90C0), Hex(0x2C2440), Hex(0xFF6070), Hex(0x80E8FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xA8B0B8), Hex(0x2C3038), Hex(0xFF8040), Hex(0x60C0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
+      {Hex(0xF0E4EA), Hex(0x8C6A7A), Hex(0xFF5A48), Hex(0x70D8FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xFCE8D8), Hex(0x9A6A50), Hex(0x58B0FF), Hex(0xFF7060), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xEAE4FF), Hex(0x7A6CA8), Hex(0xFF6070), Hex(0x80E8FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xECF0F4), Hex(0x7C8490), Hex(0xFF8040), Hex(0x60C0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
   const int families[15] = {1, 3, 0, 6, 4, 9, 5, 2, 1, 8, 7, 3, 4, 6, 9};
   for (int i = 0; i < 15; ++i) {
     if (i == 8) continue;  // type 09 shares type 01's picture
@@ -315,11 +316,11 @@ void DrawMediumEnemies(art::Canvas& cv, const Picture& p) {
 void DrawLargeEnemies(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   const CraftPalette pals[5] = {
-      {Hex(0xB8A8A0), Hex(0x3C2C2C), Hex(0xFF6040), Hex(0x70D0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xC8A070), Hex(0x402818), Hex(0xFFB040), Hex(0x60B0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xA0A8B8), Hex(0x283040), Hex(0xFF5060), Hex(0x80F0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xA898C8), Hex(0x2C2040), Hex(0xFF60A0), Hex(0x70E0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xC08888), Hex(0x401820), Hex(0xFF3030), Hex(0x60A0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
+      {Hex(0xF4E8E0), Hex(0x8A6A64), Hex(0xFF6040), Hex(0x70D0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xF0E8F8), Hex(0x7A6490), Hex(0xFFB040), Hex(0x60B0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xFFECD8), Hex(0x9A7058), Hex(0xFF5060), Hex(0x80F0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xF0E8FF), Hex(0x7C68A8), Hex(0xFF60A0), Hex(0x70E0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xF8E4D8), Hex(0x986860), Hex(0xFF3030), Hex(0x60A0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
   const int families[5] = {3, 9, 1, 6, 7};
   for (int i = 0; i < 5; ++i) {
     const Rect c = p.At("type0" + std::to_string(i + 1)).rect;
