@@ -290,3 +290,34 @@ TEST(Readability, EveryEnemyStandsOutFromItsStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cut frames (6 to 11) of both option pictures: the slash covers a fair part of the zone it
+// hurts in (the left option's cell x 2-66, the right's 62-128, y 4-128, as the collider has them),
+// with a bright cutting edge a player sees at a glance.
+TEST(Slash, CutFramesShowABroadArcWithABrightEdge) {
+  for (const char* file : {"Gra/Bit.bmp", "Gra/Bit2.bmp"}) {
+    const pics::Picture& pic = pics::PictureOf(file);
+    const RgbImage& img = Rendered(file);
+    for (int side = 0; side < 2; ++side)
+      for (int frame = 6; frame <= 11; ++frame) {
+        const Rect cell = pic.At((side ? "right" : "left") + std::to_string(frame)).rect;
+        const Rect zone = side ? Rect{cell.l + 62, cell.t + 4, cell.l + 128, cell.b}
+                               : Rect{cell.l + 2, cell.t + 4, cell.l + 66, cell.b};
+        long ink = 0, bright = 0;
+        for (int y = zone.t; y < zone.b; ++y)
+          for (int x = zone.l; x < zone.r; ++x) {
+            if (img.IsKey(x, y)) continue;
+            ++ink;
+            bright += Luminance(LinOf(img.At(x, y))) >= 0.6;
+          }
+        const double share = double(ink) / (zone.w() * zone.h());
+        const std::string where = std::string(file) + (side ? " right " : " left ") + std::to_string(frame);
+        EXPECT_GE(share, 0.13) << where << ": the cut covers too little of its zone";
+        EXPECT_GE(bright, 170) << where << ": no bright edge";
+      }
+  }
+}
+
+}  // namespace
