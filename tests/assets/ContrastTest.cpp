@@ -6,8 +6,9 @@
 //   its core: all its other opaque pixels. Each is taken as the mean linear colour of its pixels.
 // - a surface a sprite flies over: every 50 x 60 block of each stage picture (so a bright and a dark
 //   part of one picture are judged apart), and for a boss the mean of its body's opaque pixels and of
-//   each well-covered 100 x 100 block of it.
+//   each well-covered 100 x 100 block of it, both as drawn and in its red hit flash.
 // A sprite reads on a surface when its rim or its core has a contrast of at least 3 with it.
+// Which stages and bosses a picture crosses comes from the game's own enemy and boss tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,13 +99,17 @@ Surfaces BossSurfaces(const Rect& body) {
   const RgbImage& img = Rendered("Gra/Boss1.bmp");
   const std::string name = "Gra/Boss1.bmp body at " + std::to_string(body.l) + "," + std::to_string(body.t);
   Surfaces out;
+  // as drawn, and in the red of its hit flash (green and blue dropped), which it wears under fire
+  auto add = [&](const std::string& what, const Lin& m) {
+    out[what] = Luminance(m);
+    out[what + ", hit flash"] = Luminance(Lin{m.r, 0, 0});
+  };
   Lin m;
-  if (MeanOf(img, body, true, 0, &m)) out[name] = Luminance(m);
+  if (MeanOf(img, body, true, 0, &m)) add(name, m);
   for (int y = body.t; y < body.b; y += 100)
     for (int x = body.l; x < body.r; x += 100) {
       const Rect block{x, y, std::min(body.r, x + 100), std::min(body.b, y + 100)};
-      if (MeanOf(img, block, true, 0.4, &m))
-        out[name + ", block " + std::to_string(x) + "," + std::to_string(y)] = Luminance(m);
+      if (MeanOf(img, block, true, 0.4, &m)) add(name + ", block " + std::to_string(x) + "," + std::to_string(y), m);
     }
   return out;
 }
@@ -249,7 +254,8 @@ double HueDistance(double a, double b) {
   return std::min(d, 360 - d);
 }
 
-// The player's shots own their hue family; no enemy bullet wears it.
+// The player's shots own their hue family; no enemy bullet wears it. Only clearly coloured pixels
+// count (brightest channel at least 0.3, saturation at least 0.35); greys, whites and darks have no hue.
 TEST(Readability, EnemyBulletsKeepClearOfThePlayerShotsHues) {
   const pics::Picture& jiki = pics::PictureOf("Gra/jiki.bmp");
   const RgbImage& img = Rendered(jiki.file);
