@@ -1,6 +1,9 @@
 // The five bosses. Each body is drawn nose up in its cell, which is how the game stores them: the
 // fight shows them turned half a circle, facing the player.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "PictureArt.h"
 #include "PicturesShared.h"
@@ -326,41 +329,48 @@ void DrawBosses(art::Canvas& cv, const Picture& pic) {
     }
   c = pic.At("satellite").rect;
   Satellite(cr, c.l, c.t);
-  // bullets
-  c = pic.At("bullet1").rect;
-  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF4030), 1);
+  // bullets: every one has a dark outline and a bright warm body (see DrawBullet)
+  c = pic.At("bullet1").rect;  // bosses 1, 3 and 4; boss 3 fills the screen with it
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFFA018), 0);
   c = pic.At("bullet1Cross").rect;
-  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFFB020), 2);
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF4830), 2);
   c = pic.At("bullet1Twin").rect;
-  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF60D0), 1);
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF50D0), 1);
   c = pic.At("bullet2").rect;
-  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0x50D0FF), 0);
+  DrawBullet(cr, c.l + 8, c.t + 8, Hex(0xFF50E8), 0);
   c = pic.At("bullet2Pair").rect;  // kept within rows 300-314: the last row belongs to boss 5's bullet
   cairo_save(cr);
   cairo_rectangle(cr, c.l, c.t, 16, 15);
   cairo_clip(cr);
   cairo_translate(cr, c.l + 8, c.t + 7.5);
   cairo_scale(cr, 0.92, 0.92);
-  DrawBullet(cr, 0, 0, Hex(0x40FFA0), 0);
+  DrawBullet(cr, 0, 0, Hex(0xC0F030), 0);
   cairo_restore(cr);
-  c = pic.At("needle").rect;
-  art::SymPath(cr, c.l + 5, {{0, c.t + 0.5}, {2.5, c.t + 8}, {4, c.t + 26}, {2, c.b - 0.5}});
-  cairo_pattern_t* g = art::VGrad(c.t, c.b, Hex(0xFFFFFF), Hex(0xFF3060));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, kEdge);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  c = pic.At("bullet5").rect;  // rows 316-329 (row 315 is shared)
-  art::SymPath(cr, c.l + 4, {{0, c.t + 1.3}, {2.4, c.t + 5}, {3.6, c.t + 10}, {2, c.b - 0.5}});
-  g = art::VGrad(c.t + 1, c.b, Hex(0xFFFFFF), Hex(0xFF3090));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, kEdge);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  // The two pointed bullets: a dark outline, then a hot body from a white tip to a coloured tail.
+  auto pointed = [&](const Rect& r, double top, const std::vector<std::pair<double, double>>& half, double inset,
+                     Col tail) {
+    const double cx = r.l + r.w() / 2.0;
+    std::vector<std::pair<double, double>> outer, inner;
+    for (const auto& [dx, y] : half) outer.push_back({dx, top + y});
+    const double mid = top + (half.front().second + half.back().second) / 2;
+    for (const auto& [dx, y] : half) {
+      const double iy = top + y + (y < (mid - top) ? inset * 1.6 : -inset);
+      inner.push_back({std::max(0.0, dx - inset), iy});
+    }
+    art::SymPath(cr, cx, outer);
+    art::Set(cr, Hex(0x120810));
+    cairo_fill(cr);
+    art::SymPath(cr, cx, inner);
+    cairo_pattern_t* g = art::VGrad(top + half.front().second, top + half.back().second, Hex(0xFFFCF0), tail);
+    cairo_pattern_add_color_stop_rgb(g, 0.5, 1.0, 0.92, 0.5);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  };
+  c = pic.At("needle").rect;  // boss 4's needles
+  pointed(c, c.t, {{0, 0.3}, {2.4, 6}, {4.6, 16}, {4.6, 30}, {2.6, 35.7}}, 1.15, Hex(0xFF9820));
+  c = pic.At("bullet5").rect;  // boss 5: rows 316-329 only (row 315 is shared)
+  pointed(c, c.t + 1, {{0, 0.2}, {2.2, 3.5}, {3.7, 8}, {3.4, 12}, {1.6, 13.8}}, 1.0, Hex(0xFFB828));
 }
 
 }  // namespace pics

@@ -176,75 +176,74 @@ void DrawCraft(cairo_t* cr, double cx, double cy, double size, int family, const
   cairo_restore(cr);
 }
 
-// A spinning or still bullet in a 16 px cell: a bright core, a coloured shell and a dark rim.
+// Enemy bullets read the same way on every ground: a dark outline all round, a bright body in a warm
+// or magenta hue (never the blue of the player's shots) and a white-hot centre. The outer edge stays
+// 6.4 px from the centre, so turned copies packed side by side keep a see-through gap between them.
 void DrawBullet(cairo_t* cr, double cx, double cy, Col c, int style) {
+  const Col rim = Hex(0x120810);
+  const Col light = art::Mix(c, Hex(0xFFFFFF), 0.55), hot = Hex(0xFFFCF0);
   cairo_save(cr);
-  switch (style) {
-    case 0:  // orb
-      cairo_arc(cr, cx, cy, 6.8, 0, 2 * M_PI);
-      art::Set(cr, kEdge);
-      cairo_fill(cr);
-      Eye(cr, cx, cy, 5.8, c);
-      cairo_arc(cr, cx, cy, 2.2, 0, 2 * M_PI);
-      art::Set(cr, Hex(0xFFFFFF));
-      cairo_fill(cr);
-      break;
-    case 1:  // star that shows its spin
-      for (int pass = 0; pass < 2; ++pass) {
-        cairo_new_path(cr);
-        for (int i = 0; i < 8; ++i) {
-          double a = i * M_PI / 4, r = (i % 2 ? 4.4 : 7.6) - pass * 1.6;
-          cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+  cairo_translate(cr, cx, cy);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The silhouette at a scale: k = 1 is the dark outline, smaller k the bright body inside it.
+  auto shape = [&](double k) {
+    cairo_new_path(cr);
+    switch (style) {
+      case 1:  // eight-point star: its points show the spin
+        for (int i = 0; i < 16; ++i) {
+          const double a = i * M_PI / 8, r = (i % 2 ? 4.6 : 6.4) * k;
+          cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r);
         }
         cairo_close_path(cr);
-        art::Set(cr, pass ? art::Mix(c, Hex(0xFFFFFF), 0.6) : art::Mix(c, Hex(0xFFFFFF), 0.12));
-        cairo_fill_preserve(cr);
-        art::Set(cr, kEdge);
-        cairo_set_line_width(cr, pass ? 0.5 : 1.1);
-        cairo_stroke(cr);
-      }
-      cairo_arc(cr, cx, cy, 2.4, 0, 2 * M_PI);
-      art::Set(cr, Hex(0xFFFFFF));
-      cairo_fill(cr);
-      break;
-    case 2:  // ring with a split, so the spin reads
-      cairo_arc(cr, cx, cy, 6.9, 0, 2 * M_PI);
-      art::Set(cr, kEdge);
-      cairo_fill(cr);
-      cairo_arc(cr, cx, cy, 5.8, 0, 2 * M_PI);
-      art::Set(cr, c);
-      cairo_fill(cr);
-      cairo_arc(cr, cx, cy, 3.6, 0, 2 * M_PI);
-      art::Set(cr, art::Mix(c, Hex(0xFFFFFF), 0.8));
-      cairo_fill(cr);
-      art::FillRect(cr, cx - 0.8, cy - 6, 1.6, 12, art::Shade(c, 0.45));
-      break;
-    default:  // drop pointing up (for bullets that do not spin)
-      art::SymPath(cr, cx, {{0, cy - 7.5}, {3.5, cy - 1}, {5.5, cy + 3}, {4, cy + 6.5}, {0, cy + 7.5}});
-      art::Set(cr, c);
-      cairo_fill_preserve(cr);
-      art::Set(cr, kEdge);
-      cairo_set_line_width(cr, 1.1);
-      cairo_stroke(cr);
-      art::SymPath(cr, cx, {{0, cy - 3}, {2, cy + 1}, {2.5, cy + 4}, {0, cy + 5.5}});
-      art::Set(cr, Hex(0xFFFFFF));
-      cairo_fill(cr);
-      break;
+        break;
+      case 3:  // drop pointing up, for bullets that do not spin
+        art::SymPath(cr, 0, {{0, -6.4 * k}, {3.2 * k, -1.5 * k}, {4.6 * k, 2.2 * k}, {3.4 * k, 5.2 * k},
+                             {0, 6.2 * k}});
+        break;
+      default:  // orb and ring
+        cairo_arc(cr, 0, 0, 6.4 * k, 0, 2 * M_PI);
+        break;
+    }
+  };
+  shape(1.0);
+  art::Set(cr, rim);
+  cairo_fill(cr);
+  const double inner = style == 1 ? 0.72 : 0.76;
+  shape(inner);
+  cairo_pattern_t* g = cairo_pattern_create_radial(-1.2, -1.4, 0.5, 0, 0, 6.4 * inner);
+  cairo_pattern_add_color_stop_rgb(g, 0, hot.r, hot.g, hot.b);
+  cairo_pattern_add_color_stop_rgb(g, 0.6, light.r, light.g, light.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, c.r, c.g, c.b);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  if (style == 2) {  // a ring: a thin dark split across the body shows the spin
+    cairo_move_to(cr, -4.6, 0);
+    cairo_line_to(cr, -2.2, 0);
+    cairo_move_to(cr, 2.2, 0);
+    cairo_line_to(cr, 4.6, 0);
+    art::Set(cr, art::Shade(c, 0.5));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
   }
+  cairo_arc(cr, style == 3 ? 0 : -0.3, style == 3 ? 1.5 : -0.3, style == 1 ? 2.2 : 2.5, 0, 2 * M_PI);
+  art::Set(cr, hot);
+  cairo_fill(cr);
   cairo_restore(cr);
 }
 
 namespace {
 
-// Mark A: warm crimson hulls; mark B: violet hulls with cool lights (still red enough to flash).
+// Light, top-lit hulls that stand out on the dark stage grounds; the mark shows in the hull's lower
+// shade and the trim. Mark A: reds and ambers; mark B: violets and blues (still red enough to flash).
 const CraftPalette kPalA[3] = {
-    {Hex(0xF06048), Hex(0x5C1418), Hex(0xFFB040), Hex(0xFFE070), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0xE88848), Hex(0x5A2410), Hex(0xFF5040), Hex(0xFFF0A0), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0xD04070), Hex(0x4A1030), Hex(0xFFA060), Hex(0xFFD0E0), Hex(0xFF4040), Hex(0x40A0FF)}};
+    {Hex(0xFFE4D8), Hex(0xD05040), Hex(0xFFC040), Hex(0xFFF4A0), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xFFECCC), Hex(0xD07830), Hex(0xFF4838), Hex(0xFFFCD0), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xFFE0EC), Hex(0xC84080), Hex(0xFFB050), Hex(0xFFF0F8), Hex(0xFF4040), Hex(0x40A0FF)}};
 const CraftPalette kPalB[3] = {
-    {Hex(0xA088E8), Hex(0x2C2058), Hex(0x50C8FF), Hex(0xC0F4FF), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0x8C9CE0), Hex(0x202C60), Hex(0x70E0FF), Hex(0xE0FFFF), Hex(0xFF4040), Hex(0x40A0FF)},
-    {Hex(0xB070D8), Hex(0x301850), Hex(0x40A8FF), Hex(0xA0E8FF), Hex(0xFF4040), Hex(0x40A0FF)}};
+    {Hex(0xEEE4FF), Hex(0x7A5CD0), Hex(0x40C8FF), Hex(0xE0FAFF), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xE4ECFF), Hex(0x5870D0), Hex(0x60E0FF), Hex(0xF0FFFF), Hex(0xFF4040), Hex(0x40A0FF)},
+    {Hex(0xF4E0FF), Hex(0x9048C0), Hex(0x40A8FF), Hex(0xE0F4FF), Hex(0xFF4040), Hex(0x40A0FF)}};
 
 }  // namespace
 
@@ -253,11 +252,11 @@ void DrawSmallEnemies(art::Canvas& cv, const Picture& p) {
   // family and palette per type; mark B types take the violet palettes
   struct Look { int family, pal; bool markB; };
   const Look looks[25] = {
-      {0, 0, false}, {3, 0, false}, {6, 1, false}, {6, 1, false}, {5, 0, true},
-      {2, 0, false}, {4, 2, false}, {9, 1, false}, {7, 0, true},  {1, 0, false},
+      {0, 0, false}, {3, 2, false}, {6, 1, false}, {6, 1, false}, {5, 0, true},
+      {2, 2, false}, {4, 2, false}, {9, 1, false}, {7, 0, true},  {1, 0, false},
       {8, 1, true},  {3, 2, true},  {0, 2, true},  {0, 2, true},  {6, 0, true},
-      {2, 1, true},  {4, 0, true},  {9, 2, true},  {5, 2, false}, {0, 1, false},
-      {1, 2, false}, {3, 1, false}, {8, 0, false}, {7, 2, false}, {9, 0, false}};
+      {2, 2, true},  {4, 0, true},  {9, 2, true},  {5, 2, false}, {0, 1, false},
+      {1, 2, false}, {3, 0, false}, {8, 0, false}, {7, 2, false}, {9, 0, false}};
   for (int i = 0; i < 25; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "type%02d", i + 1);
@@ -274,18 +273,18 @@ void DrawSmallEnemies(art::Canvas& cv, const Picture& p) {
   DrawCraft(cr, 112, 16, 30, 6, kPalA[2], 0);
   DrawCraft(cr, 112, 48, 30, 0, kPalB[0], 0);
   const Rect a = p.At("bulletA").rect, b = p.At("bulletB").rect;
-  DrawBullet(cr, a.l + 8, a.t + 8, Hex(0xFF50C0), 1);
-  DrawBullet(cr, b.l + 8, b.t + 8, Hex(0xFF8A20), 0);
+  DrawBullet(cr, a.l + 8, a.t + 8, Hex(0xFF40C8), 1);
+  DrawBullet(cr, b.l + 8, b.t + 8, Hex(0xFF8C18), 0);
 }
 
 void DrawMediumEnemies(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   // gunmetal hulls carrying both red and blue lights (marks A and B)
   const CraftPalette pals[4] = {
-      {Hex(0xB0A0A8), Hex(0x3A2C34), Hex(0xFF5A48), Hex(0x70D8FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xC09070), Hex(0x40241C), Hex(0x58B0FF), Hex(0xFF7060), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0x9C90C0), Hex(0x2C2440), Hex(0xFF6070), Hex(0x80E8FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xA8B0B8), Hex(0x2C3038), Hex(0xFF8040), Hex(0x60C0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
+      {Hex(0xF0E4EA), Hex(0x8C6A7A), Hex(0xFF5A48), Hex(0x70D8FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xFCE8D8), Hex(0x9A6A50), Hex(0x58B0FF), Hex(0xFF7060), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xEAE4FF), Hex(0x7A6CA8), Hex(0xFF6070), Hex(0x80E8FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xECF0F4), Hex(0x7C8490), Hex(0xFF8040), Hex(0x60C0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
   const int families[15] = {1, 3, 0, 6, 4, 9, 5, 2, 1, 8, 7, 3, 4, 6, 9};
   for (int i = 0; i < 15; ++i) {
     if (i == 8) continue;  // type 09 shares type 01's picture
@@ -310,18 +309,18 @@ void DrawMediumEnemies(art::Canvas& cv, const Picture& p) {
     cairo_restore(cr);
   }
   const Rect b = p.At("bullet").rect, s = p.At("bulletStill").rect;
-  DrawBullet(cr, b.l + 8, b.t + 8, Hex(0xC060FF), 1);
-  DrawBullet(cr, s.l + 8, s.t + 8, Hex(0x40D0FF), 3);
+  DrawBullet(cr, b.l + 8, b.t + 8, Hex(0xFFC818), 1);
+  DrawBullet(cr, s.l + 8, s.t + 8, Hex(0xFF5028), 3);
 }
 
 void DrawLargeEnemies(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   const CraftPalette pals[5] = {
-      {Hex(0xB8A8A0), Hex(0x3C2C2C), Hex(0xFF6040), Hex(0x70D0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xC8A070), Hex(0x402818), Hex(0xFFB040), Hex(0x60B0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xA0A8B8), Hex(0x283040), Hex(0xFF5060), Hex(0x80F0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xA898C8), Hex(0x2C2040), Hex(0xFF60A0), Hex(0x70E0FF), Hex(0xFF4040), Hex(0x40A0FF)},
-      {Hex(0xC08888), Hex(0x401820), Hex(0xFF3030), Hex(0x60A0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
+      {Hex(0xF4E8E0), Hex(0x8A6A64), Hex(0xFF6040), Hex(0x70D0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xF0E8F8), Hex(0x7A6490), Hex(0xFFB040), Hex(0x60B0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xFFECD8), Hex(0x9A7058), Hex(0xFF5060), Hex(0x80F0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xF0E8FF), Hex(0x7C68A8), Hex(0xFF60A0), Hex(0x70E0FF), Hex(0xFF4040), Hex(0x40A0FF)},
+      {Hex(0xF8E4D8), Hex(0x986860), Hex(0xFF3030), Hex(0x60A0FF), Hex(0xFF4040), Hex(0x40A0FF)}};
   const int families[5] = {3, 9, 1, 6, 7};
   for (int i = 0; i < 5; ++i) {
     const Rect c = p.At("type0" + std::to_string(i + 1)).rect;
@@ -354,8 +353,8 @@ void DrawLargeEnemies(art::Canvas& cv, const Picture& p) {
     cairo_restore(cr);
   }
   const Rect b = p.At("bullet").rect, s = p.At("bulletStill").rect;
-  DrawBullet(cr, b.l + 8, b.t + 8, Hex(0xFF3050), 2);
-  DrawBullet(cr, s.l + 8, s.t + 8, Hex(0x40E8C0), 0);
+  DrawBullet(cr, b.l + 8, b.t + 8, Hex(0xFF3868), 2);
+  DrawBullet(cr, s.l + 8, s.t + 8, Hex(0xB8F030), 0);
 }
 
 }  // namespace pics

@@ -282,75 +282,122 @@ struct BladeStyle {
   bool crescent;
 };
 
+// Cell angles are measured from straight up, clockwise; cairo's from +x.
+double Cairo(double a) { return a - M_PI / 2; }
+
+// The sweep of a cut: a crescent behind the blade, from a deep tail to a bright leading edge, its
+// outer arc traced by a white-hot rim that thickens toward the blade.
+void CutArc(cairo_t* cr, double px, double py, double tail, double lead, double R, double fade,
+            const BladeStyle& st) {
+  const Col deep = art::Shade(st.trail, 0.55), edge = art::Mix(st.bladeCore, Hex(0xFFFFFF), 0.5);
+  const Col fore = art::Mix(st.blade, Hex(0xFFFFFF), 0.25);
+  const int steps = 28;
+  auto width = [&](double u) { return R * 0.56 * std::sqrt(u); };
+  for (int i = 0; i < steps; ++i) {
+    const double u0 = double(i) / steps, u1 = double(i + 1) / steps;
+    const double a0 = tail + (lead - tail) * u0, a1 = tail + (lead - tail) * u1 + 0.004;
+    cairo_new_path(cr);
+    cairo_arc(cr, px, py, R, Cairo(a0), Cairo(a1));
+    cairo_arc_negative(cr, px, py, R - std::max(1.5, width(u1)), Cairo(a1), Cairo(a0));
+    cairo_close_path(cr);
+    const double u = (u0 + u1) / 2 * fade;
+    const Col c = u < 0.6 ? art::Mix(deep, st.trail, u / 0.6) : art::Mix(st.trail, fore, (u - 0.6) / 0.4);
+    // darker toward the pivot, lighter toward the cutting edge
+    const Col in = art::Shade(c, 0.6), out = art::Mix(c, Hex(0xFFFFFF), 0.35);
+    cairo_pattern_t* g = cairo_pattern_create_radial(px, py, R * 0.4, px, py, R);
+    cairo_pattern_add_color_stop_rgb(g, 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.6, c.r, c.g, c.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, out.r, out.g, out.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  // streaks of motion inside the sweep
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double streak[4][2] = {{0.6, 0.4}, {0.7, 0.2}, {0.8, 0.5}, {0.9, 0.1}};
+  for (const auto& sk : streak) {
+    const double r = R * sk[0];
+    double from = tail + (lead - tail) * sk[1];
+    // a streak starts where the crescent is already wide enough to hold it
+    while (R - width((from - tail) / (lead - tail)) > r - 1 && from < lead) from += 0.02;
+    if (from >= lead - 0.05) continue;
+    cairo_new_path(cr);
+    cairo_arc(cr, px, py, r, Cairo(from), Cairo(lead - 0.03));
+    art::Set(cr, art::Mix(st.trail, Hex(0xFFFFFF), 0.35 * fade));
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+  }
+  // the bright cutting edge along the outer arc
+  for (int i = 0; i < steps; ++i) {
+    const double u0 = double(i) / steps, u1 = double(i + 1) / steps;
+    cairo_new_path(cr);
+    cairo_arc(cr, px, py, R - 1.4, Cairo(tail + (lead - tail) * u0), Cairo(tail + (lead - tail) * u1 + 0.01));
+    art::Set(cr, art::Mix(st.trail, edge, std::min(1.0, (0.3 + u1) * fade)));
+    cairo_set_line_width(cr, 0.8 + 2.6 * u1);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 // One frame of the left option; the right option is its mirror image.
 void DrawOptionFrame(cairo_t* cr, double ox, double oy, int frame, const BladeStyle& st) {
   // pose: pod position, blade angle (0 up, negative toward the outside), blade length
-  double px, py, ang, len;
-  double trailFrom = 0, trailTo = 0;
+  double px, py, ang, len, width;
+  double tail = 0, fade = 1;
+  bool cutting = false;
   if (frame == 0) {
-    px = 16, py = 100, ang = 0, len = 16;
+    px = 16, py = 100, ang = 0, len = 18, width = 5;
   } else if (frame <= 5) {  // wind-up: the blade grows and is raised outward
-    double t = frame / 5.0;
-    px = 16 + 12 * t, py = 100 - 2 * t, ang = -0.52 * t, len = 16 + 52 * t;
-  } else if (frame <= 11) {  // the cut sweeps over the ship
-    double t = (frame - 6) / 5.0;
-    px = 28 + 2 * t, py = 98;
-    ang = -0.52 + 1.1 * t;
+    const double t = frame / 5.0;
+    px = 16 + 12 * t, py = 100 - 2 * t, ang = -0.6 * t, len = 18 + 50 * t, width = 5 + 2.5 * t;
+  } else if (frame <= 11) {  // the cut sweeps over the ship, leaving its arc behind
+    const int k = frame - 6;
     len = 68;
-    trailFrom = std::max(-0.52, ang - 0.75);
-    trailTo = ang;
-    if (frame == 6) trailFrom = ang - 0.12;
+    const double leads[6] = {-0.06, 0.2, 0.42, 0.6, 0.76, 0.88};
+    const double trails[6] = {0.6, 0.85, 1.0, 1.0, 0.95, 0.85};
+    const double fades[6] = {1, 1, 1, 1, 0.9, 0.78};
+    px = 29 + 1.2 * k, py = 98;
+    ang = leads[k];
+    // the sweep tapers to its tail inside the cell rather than being cut off by its left edge
+    tail = std::max(ang - trails[k], -std::asin((px - 2) / (len + 5)));
+    fade = fades[k];
+    width = 7.5;
+    cutting = true;
   } else {  // settling back
-    px = 20, py = 100, ang = 0.2, len = 30;
+    px = 20, py = 100, ang = 0.2, len = 30, width = 5;
   }
   px += ox, py += oy;
   cairo_save(cr);
-  // motion trail of the cut
-  if (trailTo > trailFrom) {
-    const int steps = 18;
-    for (int i = 0; i < steps; ++i) {
-      double a0 = trailFrom + (trailTo - trailFrom) * i / steps;
-      double a1 = trailFrom + (trailTo - trailFrom) * (i + 1) / steps;
-      double alpha = 0.3 + 0.6 * (i + 1) / steps;
-      cairo_new_path(cr);
-      cairo_arc(cr, px, py, len + 2, a0 - M_PI / 2, a1 - M_PI / 2 + 0.01);
-      cairo_arc_negative(cr, px, py, len * (0.85 - 0.4 * (i + 1) / steps), a1 - M_PI / 2 + 0.01, a0 - M_PI / 2);
-      cairo_close_path(cr);
-      art::Set(cr, art::Alpha(st.trail, alpha));
-      cairo_fill(cr);
-    }
-    // bright leading edge
-    cairo_new_path(cr);
-    cairo_arc(cr, px, py, len + 1, trailFrom - M_PI / 2 + (trailTo - trailFrom) * 0.6, trailTo - M_PI / 2);
-    art::Set(cr, art::Alpha(st.bladeCore, 0.9));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-  }
-  // the blade
+  if (cutting) CutArc(cr, px, py, tail, ang, len + 5, fade, st);
+  // the blade: broad, with a dark edge and a white-hot spine
   cairo_save(cr);
   cairo_translate(cr, px, py);
   cairo_rotate(cr, ang);
+  const double hw = width / 2;
+  cairo_new_path(cr);
   if (st.crescent) {
-    cairo_move_to(cr, 0, -4);
-    cairo_curve_to(cr, -9, -len * 0.4, -7, -len * 0.8, 2, -len);
-    cairo_curve_to(cr, 0, -len * 0.7, 2, -len * 0.35, 4, -4);
+    cairo_move_to(cr, -hw, -4);
+    cairo_curve_to(cr, -hw - 5, -len * 0.4, -hw - 3, -len * 0.8, 2, -len);
+    cairo_curve_to(cr, hw * 0.4, -len * 0.7, hw, -len * 0.35, hw, -4);
   } else {
-    cairo_move_to(cr, -3.5, -5);
-    cairo_line_to(cr, -3, -len + 7);
+    cairo_move_to(cr, -hw, -5);
+    cairo_line_to(cr, -hw * 0.8, -len + 9);
     cairo_line_to(cr, 0, -len);
-    cairo_line_to(cr, 3, -len + 7);
-    cairo_line_to(cr, 3.5, -5);
+    cairo_line_to(cr, hw * 0.8, -len + 9);
+    cairo_line_to(cr, hw, -5);
   }
   cairo_close_path(cr);
-  art::Set(cr, st.blade);
+  cairo_pattern_t* bg = art::HGrad(-hw, hw, st.blade, art::Mix(st.blade, Hex(0xFFFFFF), 0.4));
+  cairo_set_source(cr, bg);
   cairo_fill_preserve(cr);
-  art::Set(cr, art::Shade(st.blade, 0.4));
-  cairo_set_line_width(cr, 0.8);
+  cairo_pattern_destroy(bg);
+  art::Set(cr, Hex(0x0C0E16));
+  cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  cairo_move_to(cr, st.crescent ? -2 : 0, -6);
-  cairo_line_to(cr, st.crescent ? 0 : 0, -len + 5);
+  cairo_move_to(cr, st.crescent ? -hw * 0.5 : 0, -6);
+  cairo_line_to(cr, st.crescent ? 0 : 0, -len + 6);
   art::Set(cr, st.bladeCore);
-  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_width(cr, std::max(1.6, width * 0.32));
   cairo_stroke(cr);
   cairo_restore(cr);
   // the pod
