@@ -92,6 +92,7 @@ bool Application::CreateDevice(const char* title) {
     std::fprintf(stderr, "vortella: video driver %s, renderer %s\n", SDL_GetCurrentVideoDriver(), info.name);
   }
   textures_ = std::make_unique<SdlTextures>(renderer_);
+  textures_->SetDataFolder(options_.dataFolder);
   game_->textures = textures_.get();
   game_->keySound.CreateTextFont();
   return true;
@@ -116,6 +117,7 @@ int Application::Run(const char* title, int w, int h) {
   if (!CreateDevice(title)) return 1;
 
   KeySound& ks = game_->keySound;
+  audio_.SetDataFolder(options_.dataFolder);
   ks.InitSound(&audio_);
   ks.InitKeyboard(true);
   // Scripted runs read a controller that is always plugged in (centred unless the script moves it).
@@ -128,6 +130,7 @@ int Application::Run(const char* title, int w, int h) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, owner);
     };
   }
+  game_->rankingScene.saveFile.path = options_.playerFolder + "Save.sav";
   game_->Load();
   return MainLoop();
 }

@@ -66,17 +66,19 @@ SdlTextures::~SdlTextures() {
     if (t) SDL_DestroyTexture(t);
 }
 
-int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
+int32_t SdlTextures::Load(const std::string& name, TextureKind kind) {
+  const std::string path = folder_ + name;
   SDL_Surface* surface = LoadPictureSurface(path, kind);
   if (!surface) {
     struct stat st;
-    const auto slash = path.find('/');
-    if (slash != std::string::npos && stat(path.substr(0, slash).c_str(), &st) != 0) {
+    const auto slash = name.find('/');
+    if (slash != std::string::npos && stat((folder_ + name.substr(0, slash)).c_str(), &st) != 0) {
+      const std::string where = folder_.empty() ? "the working directory" : folder_.substr(0, folder_.size() - 1);
       if (!warnedNoData_)
         std::fprintf(stderr,
-                     "vortella: there is no %s folder in the working directory: the game runs without its pictures "
+                     "vortella: there is no %s folder in %s: the game runs without its pictures "
                      "(start it from its folder, build/game, or with scripts/play)\n",
-                     path.substr(0, slash).c_str());
+                     name.substr(0, slash).c_str(), where.c_str());
       warnedNoData_ = true;
     } else {
       std::fprintf(stderr, "vortella: cannot load %s: the picture is left out\n", path.c_str());

@@ -18,6 +18,8 @@ class SdlTextures : public TextureLoader {
  public:
   explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlTextures() override;
+  // The folder the game's picture names are relative to: "" for the working directory, or ending in '/'.
+  void SetDataFolder(const std::string& folder) { folder_ = folder; }
   int32_t Load(const std::string& path, TextureKind kind) override;
   void Release(int32_t id) override;
   SDL_Texture* Get(int32_t id) const;
@@ -29,5 +31,6 @@ class SdlTextures : public TextureLoader {
   std::vector<SDL_Texture*> textures_{nullptr};  // id 0 is the empty texture
   std::vector<TextureKind> kinds_{TextureKind::Sprite};
   bool warnedNoData_ = false;
+  std::string folder_;
 };
 
