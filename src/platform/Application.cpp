@@ -131,6 +131,7 @@ int Application::Run(const char* title, int w, int h) {
     };
   }
   game_->rankingScene.saveFile.path = options_.playerFolder + "Save.sav";
+  game_->rankingScene.saveFile.makeFolder = !options_.playerFolder.empty();
   game_->Load();
   return MainLoop();
 }

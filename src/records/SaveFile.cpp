@@ -48,7 +48,7 @@ bool SaveFile::Write(const int32_t (&fields)[kFields]) const {
   unsigned char bytes[kBytes];
   for (int i = 0; i < kFields; ++i) PutLe32(bytes + 4 * i, fields[i]);
 
-  if (!MakeFolderFor(path)) return false;
+  if (makeFolder && !MakeFolderFor(path)) return false;
   const std::string temp = TempPath();
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
