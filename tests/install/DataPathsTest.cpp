@@ -15,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh temporary folder, removed afterwards.
+// A fresh temporary folder of this process, removed afterwards.
 class Scratch {
  public:
-  explicit Scratch(const std::string& name) : dir_(fs::path(::testing::TempDir()) / ("vortella_paths_" + name)) {
+  explicit Scratch(const std::string& name)
+      : dir_(fs::path(::testing::TempDir()) / ("vortella_paths_" + name + "_" + std::to_string(getpid()))) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
