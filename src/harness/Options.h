@@ -16,6 +16,9 @@ struct Options {
   };
   std::vector<Shot> screenshots;
   bool help = false;
+  // Not options: filled by main before the game starts. Each is empty for the working directory or
+  // a folder ending in '/'. Player's files (Save.sav, ...) go to playerFolder + name.
+  std::string dataFolder, playerFolder;
 };
 
 // Parses argv. On a mistake returns false and puts a message in `error`.

@@ -64,13 +64,8 @@ bool Application::AskFullScreen() {
 }
 
 bool Application::CreateDevice(const char* title) {
-  if (options_.headless && options_.screenshots.empty()) {
-    // Nothing will be drawn: no window, no renderer; the pictures are only checked.
-    textures_ = std::make_unique<SdlTextures>(nullptr);
-    game_->textures = textures_.get();
-    game_->keySound.CreateTextFont();
-    return true;
-  }
+  // Nothing will be drawn: no window, no renderer; the pictures are only checked.
+  if (options_.headless && options_.screenshots.empty()) return UseTextures(nullptr);
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
   else if (windowed) flags |= SDL_WINDOW_RESIZABLE;
@@ -99,7 +94,12 @@ bool Application::CreateDevice(const char* title) {
     SDL_GetRendererInfo(renderer_, &info);
     std::fprintf(stderr, "vortella: video driver %s, renderer %s\n", SDL_GetCurrentVideoDriver(), info.name);
   }
-  textures_ = std::make_unique<SdlTextures>(renderer_);
+  return UseTextures(renderer_);
+}
+
+bool Application::UseTextures(SDL_Renderer* renderer) {
+  textures_ = std::make_unique<SdlTextures>(renderer);
+  textures_->SetDataFolder(options_.dataFolder);
   game_->textures = textures_.get();
   game_->keySound.CreateTextFont();
   return true;
@@ -124,6 +124,7 @@ int Application::Run(const char* title, int w, int h) {
   if (!CreateDevice(title)) return 1;
 
   KeySound& ks = game_->keySound;
+  audio_.SetDataFolder(options_.dataFolder);
   ks.InitSound(&audio_);
   ks.InitKeyboard(true);
   // Scripted runs read a controller that is always plugged in (centred unless the script moves it).
@@ -136,6 +137,8 @@ int Application::Run(const char* title, int w, int h) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, owner);
     };
   }
+  game_->rankingScene.saveFile.path = options_.playerFolder + "Save.sav";
+  game_->rankingScene.saveFile.makeFolder = !options_.playerFolder.empty();
   game_->Load();
   return MainLoop();
 }

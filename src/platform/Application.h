@@ -31,6 +31,8 @@ class Application {
   bool PrepareHarness();
   bool AskFullScreen();
   bool CreateDevice(const char* title);
+  // The game's pictures on this renderer (null: only checked, never drawn).
+  bool UseTextures(SDL_Renderer* renderer);
   int MainLoop();
   void RenderFrame();
   void HandleEvent(const SDL_Event& e);

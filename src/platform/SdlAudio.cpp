@@ -38,12 +38,14 @@ int32_t SdlAudio::OpenDevice() {
   return 0;
 }
 
-bool SdlAudio::LoadSound(SoundId id, const std::string& path) {
+bool SdlAudio::LoadSound(SoundId id, const std::string& name) {
+  const std::string path = folder_ + name;
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
-    if (stat("Sound", &st) != 0) {
+    if (stat((folder_ + "Sound").c_str(), &st) != 0) {
+      const std::string where = folder_.empty() ? "the working directory" : folder_.substr(0, folder_.size() - 1);
       if (!warnedNoData_)
-        std::fprintf(stderr, "vortella: there is no Sound folder in the working directory: the game runs silently\n");
+        std::fprintf(stderr, "vortella: there is no Sound folder in %s: the game runs silently\n", where.c_str());
       warnedNoData_ = true;
     } else {
       std::fprintf(stderr, "vortella: cannot find %s: that sound is left out\n", path.c_str());

@@ -15,7 +15,9 @@ class SdlAudio : public SoundBackend {
  public:
   ~SdlAudio() override;
   int32_t OpenDevice() override;
-  bool LoadSound(SoundId id, const std::string& path) override;
+  // The folder the game's sound names are relative to: "" for the working directory, or ending in '/'.
+  void SetDataFolder(const std::string& folder) { folder_ = folder; }
+  bool LoadSound(SoundId id, const std::string& name) override;
   // Carries out one frame's sound requests, in order.
   void Execute(const std::vector<SoundCommand>& commands);
   void Close();
@@ -29,6 +31,7 @@ class SdlAudio : public SoundBackend {
   bool open_ = false;
   bool warnedNoData_ = false;
   bool heard_ = true;  // false on the dummy device
+  std::string folder_;
   std::array<std::string, kSoundCount> paths_;
   std::array<Mix_Chunk*, kSoundCount> chunks_{};
   Mix_Music* music_ = nullptr;

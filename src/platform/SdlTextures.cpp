@@ -88,18 +88,20 @@ SdlTextures::~SdlTextures() {
     if (slot.texture) SDL_DestroyTexture(slot.texture);
 }
 
-int32_t SdlTextures::Load(const std::string& path, TextureKind kind) {
+int32_t SdlTextures::Load(const std::string& name, TextureKind kind) {
+  const std::string path = folder_ + name;
   // Checked now, so a missing or damaged picture is told at once; the picture is read and its
   // texture made when it is first drawn.
   if (!PictureLooksWhole(path, kind)) {
     struct stat st;
-    const auto slash = path.find('/');
-    if (slash != std::string::npos && stat(path.substr(0, slash).c_str(), &st) != 0) {
+    const auto slash = name.find('/');
+    if (slash != std::string::npos && stat((folder_ + name.substr(0, slash)).c_str(), &st) != 0) {
+      const std::string where = folder_.empty() ? "the working directory" : folder_.substr(0, folder_.size() - 1);
       if (!warnedNoData_)
         std::fprintf(stderr,
-                     "vortella: there is no %s folder in the working directory: the game runs without its pictures "
+                     "vortella: there is no %s folder in %s: the game runs without its pictures "
                      "(start it from its folder, build/game, or with scripts/play)\n",
-                     path.substr(0, slash).c_str());
+                     name.substr(0, slash).c_str(), where.c_str());
       warnedNoData_ = true;
     } else {
       std::fprintf(stderr, "vortella: cannot load %s: the picture is left out\n", path.c_str());

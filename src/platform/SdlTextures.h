@@ -24,6 +24,8 @@ class SdlTextures : public TextureLoader {
   // Without a renderer (a headless run that draws nothing) pictures are only read and checked.
   explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlTextures() override;
+  // The folder the game's picture names are relative to: "" for the working directory, or ending in '/'.
+  void SetDataFolder(const std::string& folder) { folder_ = folder; }
   int32_t Load(const std::string& path, TextureKind kind) override;
   void Release(int32_t id) override;
   // The texture to draw, made on first use; null for an empty id or without a renderer.
@@ -52,4 +54,5 @@ class SdlTextures : public TextureLoader {
   std::vector<Slot> slots_{Slot{}};  // id 0 is the empty texture
   int64_t frame_ = 0;
   bool warnedNoData_ = false;
+  std::string folder_;
 };

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "records/FileFolder.h"
+
 namespace {
 
 void PutLe32(unsigned char* p, int32_t v) {
@@ -46,6 +48,7 @@ bool SaveFile::Write(const int32_t (&fields)[kFields]) const {
   unsigned char bytes[kBytes];
   for (int i = 0; i < kFields; ++i) PutLe32(bytes + 4 * i, fields[i]);
 
+  if (makeFolder && !MakeFolderFor(path)) return false;
   const std::string temp = TempPath();
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;

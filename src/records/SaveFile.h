@@ -23,6 +23,9 @@ class SaveFile {
   explicit SaveFile(std::string path_ = "Save.sav") : path(std::move(path_)) {}
 
   std::string path;  // relative to the working directory unless absolute
+  // Set for a folder of the player's that is made on the first save (an installed game's);
+  // otherwise a missing folder fails the write.
+  bool makeFolder = false;
 
   // Reads the fields in file order into `fields`. Fields the file does not hold completely keep
   // their values.
