@@ -11,6 +11,7 @@
 #include "harness/InputScript.h"
 #include "harness/Options.h"
 #include "harness/Replay.h"
+#include "harness/ReplayKeeper.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlTextures.h"
@@ -32,7 +33,18 @@ class Application {
   bool AskFullScreen();
   bool CreateDevice(const char* title);
   int MainLoop();
-  void RenderFrame();
+  // One frame; `show` puts it on screen (a window frame the player sees).
+  void RenderFrame(bool show = true);
+  // Replays: the ranking they start from, the state checks, the window controls.
+  bool PrepareReplayRanking();
+  void CheckReplay();
+  void Diverged();
+  bool ReplayKey(SDL_Scancode key);
+  void ReplayTitle();
+  void SyncMusic();
+  // Every game played in a window is kept as a replay.
+  void WatchGame();
+  void KeepGame();
   void HandleEvent(const SDL_Event& e);
   void Present();
   void SaveScreenshots();
@@ -49,6 +61,13 @@ class Application {
   InputScript script_;
   Replay replay_;
   Replay recording_;
+  bool recordingOn_ = false;  // --record, or a game played by a person that is kept
+  bool keeping_ = false;       // games are kept under replays/
+  GameWatch watch_;
+  PrivateRanking replayRanking_;
+  int64_t showFrom_ = 0;  // a replay in a window runs unseen up to its game's take-off
+  int replaySpeed_ = 1;   // frames per paced tick while a replay is shown
+  bool replayPaused_ = false;
   bool scripted_ = false;  // input comes from a script or a replay
   bool focused_ = true;
   bool inactive_ = false;  // the scripted activation state last handed to the game
