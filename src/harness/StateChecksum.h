@@ -5,16 +5,15 @@
 
 class Game;
 
-// FNV-1a over the values fed in, one at a time: field by field, never raw struct bytes.
+// A 64-bit multiply-and-fold hash over the values fed in, one word at a time: field by field, never
+// raw struct bytes (padding holds anything).
 class StateHasher {
  public:
-  void Byte(uint8_t b) {
-    hash_ ^= b;
-    hash_ *= 0x100000001b3ull;
-  }
   void U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(v >> (8 * i)));
+    hash_ = (hash_ ^ v) * 0x9e3779b97f4a7c15ull;
+    hash_ ^= hash_ >> 29;
   }
+  void Byte(uint8_t b) { U32(b); }
   void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
   void F32(float v) {
     uint32_t bits;
