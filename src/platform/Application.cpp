@@ -347,6 +347,7 @@ void Application::ReplayTitle() {
     title += 'x';
   }
   if (replayPaused_) title += " (paused)";
+  if (replay_.OtherBuild()) title += " [made by another build]";
   title += "   Space: pause  1/4/8: speed  Esc: quit";
   SDL_SetWindowTitle(window_, title.c_str());
 }

@@ -43,8 +43,11 @@ TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
   const std::string game = "SDL_AUDIODRIVER=dummy '" VORTELLA_BINARY "' --windowed";
   std::ofstream(dir / "play.sh") << game << " &\n"
                                  << "pid=$!\n"
-                                    "sleep 4; xdotool mousemove 300 200\n"
-                                    "xdotool keydown Control_L keydown 1; sleep 0.3; xdotool keyup 1 keyup Control_L\n"
+                                    // Once the window is up and the game is loaded, start stage 1 with its
+                                    // shortcut (held a while: it only restarts the stage while held).
+                                    "xdotool search --sync --name VORTELLA >/dev/null; sleep 3\n"
+                                    "xdotool mousemove 300 200\n"
+                                    "xdotool keydown Control_L keydown 1; sleep 2; xdotool keyup 1 keyup Control_L\n"
                                     "sleep 6; xdotool keydown Left keydown z; sleep 1.5; xdotool keyup Left\n"
                                     "xdotool keydown Right; sleep 1.5; xdotool keyup Right keyup z\n"
                                     "xdotool keydown x; sleep 0.5; xdotool keyup x; sleep 1; xdotool key Escape\n"
@@ -53,6 +56,7 @@ TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
   Result r = Shell("cd '" + dir.string() + "' && " + xvfb + "sh play.sh");
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
+  ASSERT_TRUE(fs::exists(dir / "replays")) << "no game was kept\n" << r.output;
   std::vector<fs::path> kept;
   for (const auto& e : fs::directory_iterator(dir / "replays")) kept.push_back(e.path());
   ASSERT_EQ(kept.size(), 1u) << r.output;
