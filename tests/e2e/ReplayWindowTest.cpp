@@ -41,11 +41,11 @@ TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
   fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Gra", dir / "Gra");
   fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Sound", dir / "Sound");
   const std::string game = "SDL_AUDIODRIVER=dummy '" VORTELLA_BINARY "' --windowed";
-  std::ofstream(dir / "play.sh") << game << " &\n"
+  std::ofstream(dir / "play.sh") << game << " --trace trace.jsonl &\n"
                                  << "pid=$!\n"
-                                    // Once the window is up and the game is loaded, start stage 1 with its
-                                    // shortcut (held a while: it only restarts the stage while held).
-                                    "xdotool search --sync --name VORTELLA >/dev/null; sleep 3\n"
+                                    // Once the game runs its frames (its trace grows), start stage 1 with
+                                    // its shortcut (held a while: it only restarts the stage while held).
+                                    "while [ ! -s trace.jsonl ]; do sleep 0.2; done; sleep 1\n"
                                     "xdotool mousemove 300 200\n"
                                     "xdotool keydown Control_L keydown 1; sleep 2; xdotool keyup 1 keyup Control_L\n"
                                     "sleep 6; xdotool keydown Left keydown z; sleep 1.5; xdotool keyup Left\n"
