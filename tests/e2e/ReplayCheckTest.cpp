@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +123,51 @@ TEST_F(ReplayCheck, DamagedFilesAreRefusedWithExitCode2) {
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.what << "\n" << r.output;
     EXPECT_NE(r.output.find("damaged.replay"), std::string::npos) << "the message names the file\n" << r.output;
   }
+}
+
+// A ranking file of five records (three name glyphs, score, chain total, best chain, style, ship).
+std::string Table(const std::vector<int32_t>& scores) {
+  std::string bytes;
+  for (int32_t score : scores)
+    for (int32_t v : {1, 2, 3, score, 0, 0, 0, 0})
+      for (int b = 0; b < 4; ++b) bytes += static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF);
+  return bytes;
+}
+
+TEST(ReplayRanking, AReplayPlaysAgainstItsOwnRankingAndLeavesThePlayersAlone) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("vortella_replayranking_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* sub : {"Gra", "Sound"}) fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / sub, dir / sub);
+  const std::string in = "cd '" + dir.string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless ";
+  auto run = [&](const std::string& options) {
+    FILE* p = popen((in + options + " 2>&1").c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = pclose(p);
+    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  };
+  // A low table: the game over leads to the name entry, and the name goes into the file.
+  std::ofstream(dir / "Save.sav", std::ios::binary) << Table({9000000, 2000000, 3, 2, 1});
+  std::ofstream(dir / "input.txt") << "0 LCONTROL 1\n306-600 Z X\n1200-1300 DOWN\n1250 Z\n1340 Z\n1530 RETURN\n";
+  Result r = run("--frames 1760 --input input.txt --record run.replay --trace first.jsonl");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_NE(Slurp((dir / "first.jsonl").string()).find("\"scene\":5"), std::string::npos) << "no name entry";
+  ASSERT_NE(Slurp((dir / "Save.sav").string()), Table({9000000, 2000000, 3, 2, 1})) << "the entry was saved";
+
+  // The player's table has since filled with better scores: the replay still enters its name, against
+  // the table it was recorded with, and the player's file stays as it is.
+  const std::string high = Table({9000000, 8000000, 7000000, 6000000, 5000000});
+  std::ofstream(dir / "Save.sav", std::ios::binary) << high;
+  r = run("--replay run.replay --trace again.jsonl");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_EQ(Slurp((dir / "again.jsonl").string()), Slurp((dir / "first.jsonl").string()));
+  EXPECT_EQ(Slurp((dir / "Save.sav").string()), high);
+  EXPECT_FALSE(fs::exists(dir / "replays")) << "headless runs keep no replays";
+  fs::remove_all(dir);
 }
 
 }  // namespace
