@@ -61,10 +61,8 @@ bool KeptName(const std::string& name) {
   return name[4] == '-' && name[7] == '-' && name[10] == '_';
 }
 
-bool RankedName(const std::string& name) {
-  const std::string tail = "_ranked.replay";
-  return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
-}
+// "..._ranked.replay", or "..._ranked-2.replay" for the second game ranked in the same second.
+bool RankedName(const std::string& name) { return name.find("_ranked") != std::string::npos; }
 
 }  // namespace
 

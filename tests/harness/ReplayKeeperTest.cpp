@@ -117,7 +117,7 @@ TEST_F(ReplayFolderTest, KeepsTheNewestFiftyAndEveryRankedGame) {
     std::ofstream(dir / name) << "x";
     if (i % 20 == 0 || i >= 8) expected.insert(name);  // 3 ranked, and the newest 50 of the 57 others
   }
-  for (const char* other : {"notes.txt", "mine.replay"}) {
+  for (const char* other : {"notes.txt", "mine.replay", "2026-11-01_000000_stage1_5_ranked-2.replay"}) {
     std::ofstream(dir / other) << "x";
     expected.insert(other);
   }
