@@ -211,7 +211,13 @@ bool Replay::Parse(const std::string& text, std::string& error) {
       return false;
     }
     if (word == "in") {
-      script += line.substr(line.find("in") + 2) + "\n";
+      const std::string run = line.substr(line.find("in") + 2);
+      std::istringstream range(run.substr(0, run.find('#')));
+      if (!(range >> word)) {
+        error = where + "input run without frames";
+        return false;
+      }
+      script += run + "\n";
       inLines.push_back(number);
       continue;
     }

@@ -146,6 +146,7 @@ TEST(Replay, DamagedFilesAreRefusedNamingTheLine) {
       {"clock out of range", "vortella-replay 2\nbuild abc\nframes 2\nclock 0-1 0 -16\nend\n", "line 4: bad clock run"},
       {"bad reading", "vortella-replay 2\nbuild abc\nframes 3\nticks 0 5 1 x\nend\n", "line 4: bad clock reading"},
       {"unknown key", head + "in 0-5 Z NOSUCHKEY\nend\n", "line 5: unknown key"},
+      {"input run without frames", head + "in # nothing\nin 0 Z\nend\n", "line 5: input run without frames"},
       {"overlapping input", head + "in 0-5 Z\nin 5-7 X\nend\n", "line 6: input runs overlap"},
       {"input past the end", head + "in 100-120 Z\nend\n", "line 5: input run beyond"},
       {"checksum off the grid", head + "sum 30 0123456789abcdef\nend\n", "line 5: checksums belong"},
