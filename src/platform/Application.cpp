@@ -1,9 +1,12 @@
 #include "platform/Application.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "harness/StateChecksum.h"
 #include "harness/Trace.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlDrawList.h"
@@ -37,8 +40,15 @@ bool Application::PrepareHarness() {
       std::fprintf(stderr, "vortella: %s\n", error.c_str());
       return false;
     }
+    if (replay_.OtherBuild())
+      std::fprintf(stderr, "vortella: warning: %s was recorded by build %s, this is build %s: it may play out differently\n",
+                   options_.replayFile.c_str(), replay_.header.build.c_str(), ReplayBuildHash());
     scripted_ = true;
+    if (!options_.headless) showFrom_ = std::min(replay_.header.start, replay_.Frames());
   }
+  // A game played by a person in a window is recorded, and kept when it ends.
+  keeping_ = !options_.headless && !scripted_;
+  recordingOn_ = keeping_ || !options_.recordFile.empty();
   frameLimit_ = options_.frames;
   if (frameLimit_ < 0 && !options_.replayFile.empty()) frameLimit_ = replay_.Frames();
   if (!options_.traceFile.empty()) {
@@ -139,7 +149,13 @@ int Application::Run(const char* title, int w, int h) {
   }
   game_->rankingScene.saveFile.path = options_.playerFolder + "Save.sav";
   game_->rankingScene.saveFile.makeFolder = !options_.playerFolder.empty();
+  if (!options_.replayFile.empty() && !PrepareReplayRanking()) return 2;
+  if (recordingOn_) {
+    recording_.header.rankingKnown = true;
+    recording_.header.ranking = ReadRankingBytes(game_->rankingScene.saveFile.path);
+  }
   game_->Load();
+  ReplayTitle();
   return MainLoop();
 }
 
@@ -153,6 +169,7 @@ void Application::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: Quit(); break;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Quit();
+      else if (!options_.replayFile.empty() && !options_.headless && ReplayKey(e.key.keysym.scancode)) ReplayTitle();
       break;
     case SDL_WINDOWEVENT:
       if (scripted_) break;
@@ -172,15 +189,23 @@ int Application::MainLoop() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (!running) break;
-    if (options_.headless) {  // as fast as possible
-      RenderFrame();
+    if (options_.headless || frame_ < showFrom_) {  // as fast as possible, unseen
+      RenderFrame(false);
       continue;
     }
-    if (pace.Pass(static_cast<float>(SDL_GetTicks()))) RenderFrame();
-    else SDL_Delay(1);
+    if (pace.Pass(static_cast<float>(SDL_GetTicks()))) {
+      if (replayPaused_) Show(false);  // the frame it stopped on, kept on screen
+      // A fast replay runs several frames a tick and shows the last.
+      for (int i = 0; !replayPaused_ && running && i < replaySpeed_; ++i) RenderFrame(i == replaySpeed_ - 1);
+    } else {
+      SDL_Delay(1);
+    }
   }
+  if (keeping_ && watch_.inGame) KeepGame();  // the window was closed during a game
   if (!options_.recordFile.empty()) {
     std::string error;
+    recording_.header.ship = game_->player.shipType;
+    recording_.header.style = game_->player.playStyle;
     if (!recording_.Save(options_.recordFile, error)) {
       std::fprintf(stderr, "vortella: %s\n", error.c_str());
       exitCode_ = 1;
@@ -193,7 +218,7 @@ int Application::MainLoop() {
   return exitCode_;
 }
 
-void Application::RenderFrame() {
+void Application::RenderFrame(bool show) {
   if (frameLimit_ >= 0 && frame_ >= frameLimit_) {
     running = 0;
     return;
@@ -220,32 +245,28 @@ void Application::RenderFrame() {
     if (inactive != inactive_) game_->keySound.OnActivate(!inactive);
     inactive_ = inactive;
   }
-  if (!options_.recordFile.empty()) recording_.Record(snapshot, inactive, clock);
+  if (recordingOn_) recording_.Record(snapshot, inactive, clock);
+  if (frame_ == showFrom_ && showFrom_ > 0) SyncMusic();
 
   game_->input = snapshot;
   game_->clockMs = clock;
   game_->RunFrame();
-  audio_.Execute(game_->out.sounds);
+  if (frame_ >= showFrom_) audio_.Execute(game_->out.sounds);
+  if (recordingOn_ && frame_ % Replay::kChecksumInterval == 0) recording_.RecordChecksum(StateChecksum(*game_));
 
   // A headless run is a simulation: it draws only the frames someone asked to see.
   bool shotDue = false;
   for (const auto& shot : options_.screenshots) shotDue |= shot.frame == frame_;
-  if (options_.headless) {
-    if (shotDue) DrawFrame(frameTarget_, true);
-  } else if (OneToOne()) {
-    // The window shows the picture at its own size: draw straight into it.
-    DrawFrame(nullptr, shotDue);
-    SDL_RenderPresent(renderer_);
-  } else {
-    DrawFrame(frameTarget_, shotDue);
-    Present();
-  }
+  if (show && !options_.headless) Show(shotDue);
+  else if (shotDue) DrawFrame(frameTarget_, true);
 
   if (trace_) {
     const std::string line = TraceLine(*game_, frame_);
     std::fputs(line.c_str(), trace_);
     std::fputc('\n', trace_);
   }
+  if (!options_.replayFile.empty()) CheckReplay();
+  if (keeping_) WatchGame();
   ++frame_;
   if (game_->out.quit) Quit();
   if (frameLimit_ >= 0 && frame_ >= frameLimit_) running = 0;
@@ -259,6 +280,17 @@ void Application::DrawFrame(SDL_Texture* target, bool shotDue) {
   textures_->EndFrame();
   if (shotDue) SaveScreenshots();
   SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void Application::Show(bool shotDue) {
+  if (OneToOne()) {
+    // The window shows the picture at its own size: draw straight into it.
+    DrawFrame(nullptr, shotDue);
+    SDL_RenderPresent(renderer_);
+  } else {
+    DrawFrame(frameTarget_, shotDue);
+    Present();
+  }
 }
 
 bool Application::OneToOne() const {
@@ -295,4 +327,98 @@ void Application::Present() {
   const SDL_Rect dst{(outW - w) / 2, (outH - h) / 2, w, h};
   SDL_RenderCopy(renderer_, frameTarget_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+}
+
+// ---- replays ----
+
+bool Application::PrepareReplayRanking() {
+  // The replay starts from the ranking it was recorded with (or, when it does not say, the one that is
+  // there), in a folder of its own: replaying never changes the player's ranking.
+  RankingScene& ranking = game_->rankingScene;
+  const std::optional<std::string> bytes =
+      replay_.header.rankingKnown ? replay_.header.ranking : ReadRankingBytes(ranking.saveFile.path);
+  std::string error;
+  if (!replayRanking_.Create(bytes, error)) {
+    std::fprintf(stderr, "vortella: %s\n", error.c_str());
+    return false;
+  }
+  ranking.saveFile.path = replayRanking_.Path();
+  return true;
+}
+
+void Application::CheckReplay() {
+  const std::optional<uint64_t> recorded = replay_.Checksum(frame_);
+  if (recorded && *recorded != StateChecksum(*game_)) Diverged();
+}
+
+void Application::Diverged() {
+  const std::string text = "replay diverges at frame " + std::to_string(frame_);
+  std::fprintf(stderr, "vortella: %s: %s\n", options_.replayFile.c_str(), text.c_str());
+  if (!options_.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "VORTELLA", text.c_str(), window_);
+  exitCode_ = 3;
+  running = 0;
+}
+
+bool Application::ReplayKey(SDL_Scancode key) {
+  switch (key) {
+    case SDL_SCANCODE_SPACE: replayPaused_ = !replayPaused_; return true;
+    case SDL_SCANCODE_1: replaySpeed_ = 1; return true;
+    case SDL_SCANCODE_4: replaySpeed_ = 4; return true;
+    case SDL_SCANCODE_8: replaySpeed_ = 8; return true;
+    default: return false;
+  }
+}
+
+void Application::ReplayTitle() {
+  if (options_.replayFile.empty() || options_.headless || !window_) return;
+  std::string title = "VORTELLA - replay";
+  if (replaySpeed_ > 1) {
+    title += ' ';
+    title += std::to_string(replaySpeed_);
+    title += 'x';
+  }
+  if (replayPaused_) title += " (paused)";
+  if (replay_.OtherBuild()) title += " [made by another build]";
+  title += "   Space: pause  1/4/8: speed  Esc: quit";
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Application::SyncMusic() {
+  // The frames before the game ran unheard: start the music the game has on at this point.
+  const KeySound& ks = game_->keySound;
+  const SoundId music = ks.playing[MusicChannel];
+  std::vector<SoundCommand> commands;
+  if (music != kNoSound) commands.push_back({SoundCommand::Play, MusicChannel, music, ks.repeatsInfinite[music], 0});
+  commands.push_back({SoundCommand::MusicVolume, MusicChannel, kNoSound, false, ks.musicVolume});
+  audio_.Execute(commands);
+}
+
+void Application::WatchGame() {
+  const Game& g = *game_;
+  GameWatch::Moment now;
+  now.scene = g.sceneManager.type;
+  now.allClear = g.rankingScene.allClear != 0;
+  now.stage = g.stageDirector.stage;
+  now.score = g.resultScene.score;
+  if (watch_.Step(frame_, now) == GameWatch::Event::Ended) KeepGame();
+}
+
+void Application::KeepGame() {
+  watch_.inGame = false;
+  Replay::Header& h = recording_.header;
+  h.ship = game_->player.shipType;
+  h.style = game_->player.playStyle;
+  h.start = watch_.start;
+  h.stage = watch_.stage;
+  h.score = watch_.score;
+  h.ranked = watch_.ranked;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::string saved, error;
+  if (KeepReplay(ReplayFolder(game_->rankingScene.saveFile.path), recording_, local, saved, error)) {
+    if (SDL_getenv("VORTELLA_VERBOSE")) std::fprintf(stderr, "vortella: kept the game as %s\n", saved.c_str());
+  } else {
+    std::fprintf(stderr, "vortella: the game could not be kept as a replay: %s\n", error.c_str());
+  }
 }

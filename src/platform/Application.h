@@ -11,6 +11,7 @@
 #include "harness/InputScript.h"
 #include "harness/Options.h"
 #include "harness/Replay.h"
+#include "harness/ReplayKeeper.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlTextures.h"
@@ -34,13 +35,26 @@ class Application {
   // The game's pictures on this renderer (null: only checked, never drawn).
   bool UseTextures(SDL_Renderer* renderer);
   int MainLoop();
-  void RenderFrame();
+  // One frame; `show` puts it on screen (a window frame the player sees).
+  void RenderFrame(bool show = true);
+  // Replays: the ranking they start from, the state checks, the window controls.
+  bool PrepareReplayRanking();
+  void CheckReplay();
+  void Diverged();
+  bool ReplayKey(SDL_Scancode key);
+  void ReplayTitle();
+  void SyncMusic();
+  // Every game played in a window is kept as a replay.
+  void WatchGame();
+  void KeepGame();
   void HandleEvent(const SDL_Event& e);
   void Present();
   void SaveScreenshots();
   // Draws the frame's draw list into `target` (null: the window), saving the screenshots due.
   void DrawFrame(SDL_Texture* target, bool shotDue);
   bool OneToOne() const;
+  // Puts the frame's draw list on the window.
+  void Show(bool shotDue);
   void Quit();
 
   Options options_;
@@ -54,6 +68,13 @@ class Application {
   InputScript script_;
   Replay replay_;
   Replay recording_;
+  bool recordingOn_ = false;  // --record, or a game played by a person that is kept
+  bool keeping_ = false;       // games are kept under replays/
+  GameWatch watch_;
+  PrivateRanking replayRanking_;
+  int64_t showFrom_ = 0;  // a replay in a window runs unseen up to its game's take-off
+  int replaySpeed_ = 1;   // frames per paced tick while a replay is shown
+  bool replayPaused_ = false;
   bool scripted_ = false;  // input comes from a script or a replay
   bool focused_ = true;
   bool inactive_ = false;  // the scripted activation state last handed to the game
