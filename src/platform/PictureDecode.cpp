@@ -1,0 +1,74 @@
+#include "platform/PictureDecode.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/DdsReader.h"
+#include "platform/SdlTextures.h"
+
+namespace {
+
+bool EndsWith(const std::string& s, const char* tail) {
+  const std::string t = tail;
+  if (s.size() < t.size()) return false;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - t.size() + i])) != t[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+SDL_Surface* LoadPictureSurfaceFromMemory(const uint8_t* data, size_t size, bool dds, TextureKind kind,
+                                          std::string& error) {
+  SDL_Surface* out = nullptr;
+  bool keepAlpha = false;
+  if (dds) {
+    DdsImage image;
+    if (!ReadDds(data, size, image, error)) return nullptr;
+    out = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    for (int y = 0; y < image.height; ++y)
+      std::copy_n(&image.argb[static_cast<size_t>(y) * image.width], image.width,
+                  reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch));
+    keepAlpha = true;
+  } else {
+    if (size > static_cast<size_t>(INT32_MAX)) {
+      error = "too large for a picture";
+      return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_Surface* raw = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    if (!raw) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!out) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+  }
+  ApplyTextureKind(out, kind, keepAlpha);
+  return out;
+}
+
+SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return nullptr;
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (f.bad()) return nullptr;
+  const bool dds = EndsWith(path, ".dds");
+  std::string error;
+  SDL_Surface* out = LoadPictureSurfaceFromMemory(bytes.data(), bytes.size(), dds, kind, error);
+  // A broken DDS says why; a BMP that fails is reported by the caller as left out.
+  if (!out && dds) std::fprintf(stderr, "vortella: %s: %s\n", path.c_str(), error.c_str());
+  return out;
+}
