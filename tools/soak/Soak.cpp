@@ -3,6 +3,8 @@
 //
 //   vortella_soak [FRAMES] [SEED]     run FRAMES frames (default 50000) from SEED (default 1)
 //   vortella_soak --replay FILE       run a recorded replay under the same checks
+//   --keep-replay writes the replay even when every check holds; --trace FILE writes the frame
+//   trace the game's --trace writes.
 //
 // It runs in a scratch folder of its own, where the ranking is saved. On a broken invariant (or a
 // sanitizer report) it prints the seed and frame and writes the run so far as a replay,
@@ -21,6 +23,7 @@
 
 #include "app/Game.h"
 #include "harness/Replay.h"
+#include "harness/Trace.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VORTELLA_SOAK_SANITIZED 1
@@ -73,7 +76,8 @@ class RandomPlayer {
     if (inGame) ++gameFrames_;
     if (inGame) played_[game.stageDirector.stage] = true;
     const bool busy = game.stageDirector.continueShown || game.resultScene.tallyActive || game.resultScene.paused;
-    if (inGame && gameFrames_ >= jumpAt_ && jumpAt_ >= 0 && !busy) {
+    // A boss fight is left to run its course.
+    if (inGame && gameFrames_ >= jumpAt_ && jumpAt_ >= 0 && !busy && !StageBoss(game)) {
       held_ = 0;
       holdFor_ = 1;
       Press(DIK_LCONTROL);
@@ -234,7 +238,9 @@ void Report(const std::string& what) {
     std::fprintf(stderr, "soak: %s\n", error.c_str());
 }
 
+#ifdef VORTELLA_SOAK_SANITIZED
 void OnSanitizerDeath() { Report("sanitizer report above"); }
+#endif
 
 class Checker {
  public:
@@ -353,15 +359,22 @@ bool ParseNumber(const char* text, uint64_t& value) {
 
 int main(int argc, char** argv) {
   uint64_t frames = 50000, seed = 1;
-  std::string replayFile;
-  if (argc >= 2 && std::strcmp(argv[1], "--replay") == 0) {
-    if (argc != 3) {
-      std::fprintf(stderr, "usage: vortella_soak --replay FILE\n");
-      return 2;
-    }
-    replayFile = std::filesystem::absolute(argv[2]).string();
-  } else if (argc > 3 || (argc >= 2 && !ParseNumber(argv[1], frames)) || (argc == 3 && !ParseNumber(argv[2], seed))) {
-    std::fprintf(stderr, "usage: vortella_soak [FRAMES] [SEED] | vortella_soak --replay FILE\n");
+  std::string replayFile, traceFile;
+  bool keepReplay = false;
+  int numbers = 0;
+  bool usage = false;
+  for (int i = 1; i < argc && !usage; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--replay" && i + 1 < argc) replayFile = std::filesystem::absolute(argv[++i]).string();
+    else if (arg == "--trace" && i + 1 < argc) traceFile = std::filesystem::absolute(argv[++i]).string();
+    else if (arg == "--keep-replay") keepReplay = true;
+    else if (numbers < 2 && ParseNumber(argv[i], numbers == 0 ? frames : seed)) ++numbers;
+    else usage = true;
+  }
+  if (usage || (!replayFile.empty() && numbers > 0)) {
+    std::fprintf(stderr,
+                 "usage: vortella_soak [FRAMES] [SEED] [--keep-replay] [--trace FILE]\n"
+                 "       vortella_soak --replay FILE [--trace FILE]\n");
     return 2;
   }
 
@@ -383,6 +396,12 @@ int main(int argc, char** argv) {
 
   ScratchFolder scratch;
   std::filesystem::current_path(scratch.path);
+
+  std::FILE* trace = nullptr;
+  if (!traceFile.empty() && !(trace = std::fopen(traceFile.c_str(), "wb"))) {
+    std::fprintf(stderr, "soak: cannot write %s\n", traceFile.c_str());
+    return 2;
+  }
 
   AnyTextures textures;
   Silence silence;
@@ -407,6 +426,10 @@ int main(int argc, char** argv) {
       game.input = input;
       game.clockMs = replayFile.empty() ? clock : playback.Clock(f);
       game.RunFrame();
+      if (trace) {
+        std::fputs(TraceLine(game, f).c_str(), trace);
+        std::fputc('\n', trace);
+      }
       if (game.out.quit) {
         Report("the game asked to end the program");
         exitCode = 1;
@@ -443,6 +466,12 @@ int main(int argc, char** argv) {
       lastStage = game.stageDirector.stage;
     }
     tally.saves = checker.saves;
+  }
+  if (trace) std::fclose(trace);
+  if (keepReplay && exitCode == 0 && replayFile.empty()) {
+    std::string error;
+    if (!run.replay.Save(run.replayPath, error)) std::fprintf(stderr, "soak: %s\n", error.c_str());
+    else std::printf("soak: the run is in %s\n", run.replayPath.c_str());
   }
 
   std::printf("soak: %" PRId64 " frames from seed %" PRIu64 "%s\n", run.frame, seed, exitCode ? "" : ", every check held");
