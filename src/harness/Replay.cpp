@@ -100,6 +100,7 @@ bool Replay::Parse(const std::string& text, std::string& error) {
 
 uint32_t Replay::Clock(int64_t frame) const {
   for (const ClockRun& c : clocks_)
-    if (frame >= c.from && frame <= c.to) return static_cast<uint32_t>(static_cast<int64_t>(c.start) + c.step * (frame - c.from));
+    if (frame >= c.from && frame <= c.to)  // in 32 bits, as the clock wraps: no overflow from any numbers in the file
+      return c.start + static_cast<uint32_t>(static_cast<uint64_t>(c.step) * (static_cast<uint64_t>(frame) - static_cast<uint64_t>(c.from)));
   return 0;
 }
