@@ -264,6 +264,9 @@ class Checker {
     for (const auto& name : r.names)
       for (int32_t glyph : name)
         if (glyph < 0 || glyph > 35) return "ranking glyph " + std::to_string(glyph);
+    for (int i = 0; i + 1 < 5; ++i)
+      if (r.scores[i] < r.scores[i + 1]) return "ranking out of order at rank " + std::to_string(i);
+    if (g.selectScene.fade < 0 || g.selectScene.fade > 255) return "select fade " + std::to_string(g.selectScene.fade);
     const Player& p = g.player;
     if (p.lives < 0 || p.bombs < 0) return "lives " + std::to_string(p.lives) + ", bombs " + std::to_string(p.bombs);
     if (p.shipType > 1 || p.playStyle > 1) return "ship or style";
