@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,22 @@ TEST_F(SaveFileFixture, AFailedWriteLeavesTheOldTableUntouched) {
   const std::vector<uint8_t> before = ReadBytes(file.path);
   Fields fresh;
   Fill(fresh, 9);
+
+  // The disk takes no more bytes (here: no file may grow): the old table stays, no side file is left.
+  {
+    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit none = limit;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    const bool written = file.Write(fresh);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadBytes(file.path), before);
+    EXPECT_FALSE(std::filesystem::exists(file.TempPath()));
+  }
 
   // A folder under the name of the table itself is left alone.
   SaveFile folder(dir.File("Folder.sav"));
