@@ -23,44 +23,6 @@ void ApplyTextureKind(SDL_Surface* s, TextureKind kind, bool keepAlpha) {
   SDL_UnlockSurface(s);
 }
 
-static bool EndsWith(const std::string& s, const char* tail) {
-  const std::string t = tail;
-  if (s.size() < t.size()) return false;
-  for (size_t i = 0; i < t.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - t.size() + i])) != t[i]) return false;
-  return true;
-}
-
-SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind) {
-  SDL_Surface* out = nullptr;
-  bool keepAlpha = false;
-  if (EndsWith(path, ".dds")) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    DdsImage image;
-    std::string error;
-    if (!ReadDds(bytes.data(), bytes.size(), image, error)) {
-      std::fprintf(stderr, "vortella: %s: %s\n", path.c_str(), error.c_str());
-      return nullptr;
-    }
-    out = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    for (int y = 0; y < image.height; ++y)
-      std::copy_n(&image.argb[static_cast<size_t>(y) * image.width], image.width,
-                  reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch));
-    keepAlpha = true;
-  } else {
-    SDL_Surface* raw = SDL_LoadBMP(path.c_str());
-    if (!raw) return nullptr;
-    out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!out) return nullptr;
-  }
-  ApplyTextureKind(out, kind, keepAlpha);
-  return out;
-}
-
 bool PictureLooksWhole(const std::string& path, TextureKind kind) {
   std::ifstream f(path, std::ios::binary | std::ios::ate);
   if (!f) return false;

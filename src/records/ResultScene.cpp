@@ -51,8 +51,10 @@ void ResultScene::DrawScore() {
 
 void ResultScene::HandlePause() {
   if (game_.readyScene.active) {
-    // A stage started while paused (only the shortcut keys can do that) would stay frozen behind
-    // its banner, which refuses the pause key: a new stage always starts unpaused.
+    // A stage can start while paused: by a shortcut key, or by one Return in the frame the tally
+    // starts (the pause key is read just before the tally takes over, and the tally runs on behind
+    // the curtains into the next stage). It would stay frozen behind its banner, which refuses the
+    // pause key: a new stage always starts unpaused.
     if (paused) {
       paused = 0;
       curtainLeft = curtainRight = 0;

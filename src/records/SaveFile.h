@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -30,15 +31,16 @@ class SaveFile {
   // Reads the fields in file order into `fields`. Fields the file does not hold completely keep
   // their values.
   ReadResult Read(int32_t (&fields)[kFields]) const;
-  // Writes a whole table. The new table goes to a side file first and replaces the old one only
-  // once it is complete, so a failed write leaves the old table as it was. A file that was not a
-  // whole table is kept beside it as BackupPath() rather than lost. False when nothing was written.
+  // The same for a file's bytes already in memory (Ok, or Damaged when not exactly a table).
+  static ReadResult Decode(const unsigned char* bytes, size_t size, int32_t (&fields)[kFields]);
+  // Writes a whole table. A Save.sav that is a symbolic link is written through to its target.
+  // The new table goes to a side file first, is flushed, and replaces the old one by a rename, so
+  // a write cut off at any moment leaves the whole old table or the whole new one. When the side
+  // file cannot be made (a folder the player cannot write), the table is written in place. A
+  // regular file that was not a whole table is kept beside it as BackupPath(), or the first free
+  // BackupPath().1, .2, ... rather than lost. False when nothing was written.
   bool Write(const int32_t (&fields)[kFields]) const;
 
   std::string TempPath() const { return path + ".tmp"; }
   std::string BackupPath() const { return path + ".bak"; }
-
- private:
-  // True when a file exists at `path` that is not a table this game can read in full.
-  bool HoldsSomethingElse() const;
 };

@@ -101,6 +101,8 @@ void SelectScene::Update() {
   if (leaving) {
     fade -= 5;
     if (fade < 5) {
+      // The game takes over; a later left Control + S comes back to a select screen that fades in.
+      leaving = 0;
       game_.sceneManager.type = SceneType::Game;
       ks.PlayMusic(b01);
     }

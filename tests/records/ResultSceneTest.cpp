@@ -282,6 +282,21 @@ TEST_F(ResultFixture, PauseIsRefusedUnderTheBannerAndDuringTheTally) {
   EXPECT_FALSE(result.paused);
 }
 
+TEST_F(ResultFixture, OneReturnInTheFrameTheTallyStartsDoesNotFreezeTheNextStage) {
+  LeaveStage(1, 1, 0, 0);
+  Frames(1, {DIK_RETURN});
+  ASSERT_TRUE(result.tallyActive);
+  ASSERT_TRUE(result.paused) << "the pause key is read before the tally takes over";
+  RunTallyOut();
+  ASSERT_FALSE(result.tallyActive);
+  EXPECT_EQ(director.stage, 2);
+  const int32_t count = director.screenCount;
+  Frames(400);
+  EXPECT_FALSE(result.paused);
+  EXPECT_FALSE(game.readyScene.active) << "the banner runs its course";
+  EXPECT_GT(director.screenCount, count) << "the stage scrolls";
+}
+
 TEST_F(ResultFixture, AStageStartedWhilePausedStartsUnpaused) {
   Frames(1, {DIK_RETURN});
   ASSERT_TRUE(result.paused);

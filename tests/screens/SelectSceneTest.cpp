@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,6 +243,44 @@ TEST_F(SelectFixture, YesFadesOutIntoStageOneWithItsMusicAndTheStyleBombs) {
     EXPECT_EQ(player.playStyle, style);
     select.Reset();  // as the way back to the title does
   }
+}
+
+TEST_F(SelectFixture, ControlSAfterAConfirmedGameOpensTheSelectScreenAgain) {
+  WaitForChoices();
+  OpenDemo();
+  Frame({DIK_RETURN});
+  while (game.sceneManager.type == SceneType::Select) Frame();
+  Frames(30);
+  for (int held : {1, 40}) {
+    SCOPED_TRACE(std::to_string(held) + " frames of left Control + S");
+    Frames(held, {DIK_LCONTROL, DIK_S});
+    int b01Starts = Plays(game, b01);
+    for (int i = 0; i < 60; ++i) {
+      Frame();
+      b01Starts += Plays(game, b01);
+      ASSERT_EQ(game.sceneManager.type, SceneType::Select) << "frame " << i;
+    }
+    EXPECT_EQ(b01Starts, 0) << "stage 1's music is not started again";
+    EXPECT_EQ(select.leaving, 0);
+    EXPECT_EQ(select.fade, std::min(255, 5 * (held + 60)));
+    // Back into the game for the next round.
+    Frames(1, {DIK_LCONTROL, DIK_F});
+  }
+}
+
+// The stage shortcut during the fade-out reaches the game too; Control + S still opens the select screen.
+TEST_F(SelectFixture, ControlSAfterAStageShortcutDuringTheFadeOutOpensTheSelectScreen) {
+  WaitForChoices();
+  OpenDemo();
+  Frame({DIK_RETURN});
+  Frames(10);
+  Frame({DIK_LCONTROL, DIK_1});
+  ASSERT_EQ(game.sceneManager.type, SceneType::Game);
+  Frames(5);
+  Frame({DIK_LCONTROL, DIK_S});
+  Frames(100);
+  EXPECT_EQ(game.sceneManager.type, SceneType::Select);
+  EXPECT_EQ(select.fade, 255);
 }
 
 TEST_F(SelectFixture, BackingOutReturnsToTheTitleWithTheFirstOptions) {
