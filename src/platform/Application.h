@@ -29,7 +29,6 @@ class Application {
 
  private:
   bool PrepareHarness();
-  bool AskFullScreen();
   bool CreateDevice(const char* title);
   int MainLoop();
   void RenderFrame();
