@@ -6,7 +6,18 @@
 #include <cmath>
 #include <cstdio>
 
+namespace {
+// Headroom of the mix: the loudest piece with a storm of explosions, bombs, slashes and shots on
+// top stays below full scale (bench/mix-peak measures it). Music and effects come down alike, so
+// their balance is kept. FluidSynth takes the music volume as its gain (128: a gain of 1.0), so the
+// music is quieter before it is turned into samples and cannot clip inside the synthesiser either.
+constexpr double kMixLevelDb = -9.0;
+double MixLevel() { return std::pow(10.0, kMixLevelDb / 20.0); }
+}  // namespace
+
 SdlAudio::~SdlAudio() { Close(); }
+
+int SdlAudio::FullLevel() { return static_cast<int>(std::lround(MixLevel() * MIX_MAX_VOLUME)); }
 
 int32_t SdlAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -20,6 +31,7 @@ int32_t SdlAudio::OpenDevice() {
     return -1;
   }
   Mix_AllocateChannels(kChannelCount);
+  Mix_Volume(-1, FullLevel());
   open_ = true;
   return 0;
 }
@@ -59,8 +71,8 @@ bool SdlAudio::LoadSound(SoundId id, const std::string& path) {
 
 int SdlAudio::MixerMusicVolume(int32_t v) {
   const double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0);
-  const int level = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
-  return level < 0 ? 0 : (level > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : level);
+  const int level = static_cast<int>(std::lround(gain * MixLevel() * MIX_MAX_VOLUME));
+  return level < 0 ? 0 : (level > FullLevel() ? FullLevel() : level);
 }
 
 void SdlAudio::PlayMusic(SoundId id, bool loop) {

@@ -46,8 +46,10 @@ Answered Answer(const std::string& keys, const std::string& shot) {
       "evilwm -fn cursor >/dev/null 2>&1 & wm=$!; sleep 0.5; "
       "'" VORTELLA_BINARY "' --input '" + script + "' --frames 120 --screenshot '" + shot +
       "' --at question >'" + log + "' 2>&1 & pid=$!; "
-      "wid=$(timeout 20 xdotool search --sync --name '^VORTELLA$' | head -n 1); "
-      "sleep 0.5; xdotool windowfocus --sync \"$wid\"; "
+      // (the renderer may replace the first window: wait a moment, then take the newest)
+      "for i in $(seq 200); do xdotool search --name '^VORTELLA$' >/dev/null 2>&1 && break; sleep 0.1; done; "
+      "sleep 1; wid=$(xdotool search --name '^VORTELLA$' 2>/dev/null | tail -n 1); "
+      "xdotool windowfocus --sync \"$wid\"; "
       "for k in " + keys + "; do xdotool key --delay 80 \"$k\"; sleep 0.2; done; "
       "sleep 1; xdotool getwindowgeometry --shell \"$wid\" 2>/dev/null | tr '\\n' ' '; echo; "
       "wait $pid; echo \"exit=$?\"; kill $wm 2>/dev/null";
