@@ -11,7 +11,7 @@ namespace {
 // top stays below full scale (bench/mix-peak measures it). Music and effects come down alike, so
 // their balance is kept. FluidSynth takes the music volume as its gain (128: a gain of 1.0), so the
 // music is quieter before it is turned into samples and cannot clip inside the synthesiser either.
-constexpr double kMixLevelDb = -9.0;
+constexpr double kMixLevelDb = -10.0;
 double MixLevel() { return std::pow(10.0, kMixLevelDb / 20.0); }
 }  // namespace
 
@@ -32,6 +32,7 @@ int32_t SdlAudio::OpenDevice() {
   }
   Mix_AllocateChannels(kChannelCount);
   Mix_Volume(-1, FullLevel());
+  musicVolume_ = FullLevel();  // the game's music volume starts at full
   open_ = true;
   return 0;
 }

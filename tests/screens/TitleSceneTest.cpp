@@ -213,6 +213,8 @@ TEST_F(TitleFixture, ControlsLegendShowsUnderTheMenuOnlyOnceItIsUp) {
   Frames(60);  // the start prompt blinks without it
   EXPECT_EQ(DrawOf(title.titleTexture, legend), nullptr);
   Frame({DIK_RETURN});
+  EXPECT_EQ(DrawOf(title.titleTexture, legend), nullptr);
+  Frame();  // the first menu frame
   const DrawCmd* d = DrawOf(title.titleTexture, legend);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->color, Fade(10));  // fading in with the first item
@@ -220,7 +222,7 @@ TEST_F(TitleFixture, ControlsLegendShowsUnderTheMenuOnlyOnceItIsUp) {
   EXPECT_EQ(d->translation.y, 428);
   // drawn last: the menu's own draws keep their order
   EXPECT_EQ(&game.out.draws.back(), d);
-  Frames(30);
+  Frames(24);
   EXPECT_EQ(DrawOf(title.titleTexture, legend)->color, Fade(250));
 }
 
