@@ -17,6 +17,7 @@ const char* const kUsage =
     "  --trace FILE          write one JSON line per frame\n"
     "  --screenshot FILE     save a PNG of the frame given by the following --at\n"
     "  --at N                the frame number of the previous --screenshot\n"
+    "                        (--at question: the start-up question)\n"
     "  --help                show this text\n";
 
 static bool ParseCount(const char* text, int64_t& value) {
@@ -65,7 +66,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "--at must follow --screenshot FILE";
         return false;
       }
-      if (!ParseCount(next, o.screenshots.back().frame)) {
+      if (next && std::strcmp(next, "question") == 0) o.screenshots.back().frame = Options::kQuestionFrame;
+      else if (!ParseCount(next, o.screenshots.back().frame)) {
         error = "--at needs a frame number";
         return false;
       }
@@ -84,7 +86,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     return false;
   }
   for (const auto& s : o.screenshots)
-    if (s.frame < 0) {
+    if (s.frame < 0 && s.frame != Options::kQuestionFrame) {
       error = "--screenshot " + s.file + " needs --at N";
       return false;
     }

@@ -10,6 +10,7 @@
 #include "harness/Trace.h"
 #include "platform/Screenshot.h"
 #include "platform/SdlDrawList.h"
+#include "platform/StartupQuestion.h"
 
 Application::Application(const Options& options)
     : pace(static_cast<float>(SDL_GetTicks())), options_(options), game_(std::make_unique<Game>()) {}
@@ -61,18 +62,6 @@ bool Application::PrepareHarness() {
   return true;
 }
 
-bool Application::AskFullScreen() {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
-  };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, "VORTELLA", "フルスクリーンで起動しますか？",
-                               2, buttons, nullptr};
-  int answer = 0;
-  if (SDL_ShowMessageBox(&box, &answer) != 0) return false;
-  return answer == 1;
-}
-
 bool Application::CreateDevice(const char* title) {
   // Nothing will be drawn: no window, no renderer; the pictures are only checked.
   if (options_.headless && options_.screenshots.empty()) return UseTextures(nullptr);
@@ -121,10 +110,10 @@ int Application::Run(const char* title, int w, int h) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  // The start-up question, unless the command line answered it.
-  if (options_.headless || options_.windowed) windowed = true;
-  else if (options_.fullscreen) windowed = false;
-  else windowed = !AskFullScreen();
+  // The start-up question, unless the command line answered it: asked in the window, opened as
+  // the "no" answer would have it.
+  const bool ask = !options_.headless && !options_.windowed && !options_.fullscreen;
+  windowed = options_.headless || !options_.fullscreen;
   width = w;
   height = h;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -132,6 +121,20 @@ int Application::Run(const char* title, int w, int h) {
     return 1;
   }
   if (!CreateDevice(title)) return 1;
+  std::string questionShot;
+  for (const auto& shot : options_.screenshots)
+    if (shot.frame == Options::kQuestionFrame) questionShot = shot.file;
+  if (ask) {
+    const StartupAnswer answer = AskStartupQuestion(renderer_, frameTarget_, [this] { Present(); }, questionShot);
+    if (answer == StartupAnswer::Quit) return 0;
+    if (answer == StartupAnswer::FullScreen) {
+      windowed = false;
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_ShowCursor(SDL_DISABLE);
+    }
+  } else if (!questionShot.empty()) {
+    std::fprintf(stderr, "vortella: no screenshot %s: the start-up question was not asked\n", questionShot.c_str());
+  }
 
   KeySound& ks = game_->keySound;
   audio_.SetDataFolder(options_.dataFolder);

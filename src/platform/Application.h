@@ -30,7 +30,6 @@ class Application {
 
  private:
   bool PrepareHarness();
-  bool AskFullScreen();
   bool CreateDevice(const char* title);
   // The game's pictures on this renderer (null: only checked, never drawn).
   bool UseTextures(SDL_Renderer* renderer);

@@ -7,6 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+// Headroom of the mix: the loudest piece with a storm of explosions, bombs, slashes and shots on
+// top stays below full scale (bench/mix-peak measures it). Music and effects come down alike, so
+// their balance is kept. FluidSynth takes the music volume as its gain (128: a gain of 1.0), so the
+// music is quieter before it is turned into samples and cannot clip inside the synthesiser either.
+constexpr double kMixLevelDb = -10.0;
+double MixLevel() { return std::pow(10.0, kMixLevelDb / 20.0); }
+}  // namespace
+
 SdlAudio::~SdlAudio() { Close(); }
 
 bool LooksLikeMidi(const std::string& path) {
@@ -18,6 +27,8 @@ bool LooksLikeMidi(const std::string& path) {
   // "MThd", a header of 6 bytes, then at least one track.
   return n == sizeof head && std::memcmp(head, "MThd", 4) == 0 && head[7] == 6 && (head[10] | head[11]) != 0;
 }
+
+int SdlAudio::FullLevel() { return static_cast<int>(std::lround(MixLevel() * MIX_MAX_VOLUME)); }
 
 int32_t SdlAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -31,6 +42,8 @@ int32_t SdlAudio::OpenDevice() {
     return -1;
   }
   Mix_AllocateChannels(kChannelCount);
+  Mix_Volume(-1, FullLevel());
+  musicVolume_ = FullLevel();  // the game's music volume starts at full
   open_ = true;
   // Nobody hears the dummy device (headless runs): the music is not synthesized there.
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -73,8 +86,8 @@ bool SdlAudio::LoadSound(SoundId id, const std::string& name) {
 
 int SdlAudio::MixerMusicVolume(int32_t v) {
   const double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0);
-  const int level = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
-  return level < 0 ? 0 : (level > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : level);
+  const int level = static_cast<int>(std::lround(gain * MixLevel() * MIX_MAX_VOLUME));
+  return level < 0 ? 0 : (level > FullLevel() ? FullLevel() : level);
 }
 
 void SdlAudio::PlayMusic(SoundId id, bool loop) {

@@ -25,6 +25,8 @@ class SdlAudio : public SoundBackend {
 
   // Music volume in hundredths of a decibel as the mixer's 0..128 scale (100 is full volume).
   static int MixerMusicVolume(int32_t hundredthsOfDecibel);
+  // The mixer volume of music at full volume and of every effect channel.
+  static int FullLevel();
 
  private:
   void PlayMusic(SoundId id, bool loop);

@@ -87,6 +87,7 @@ void ResultScene::HandlePause() {
   DrawSprite(game_, scoreTexture, pixel, &right, nullptr, 0.0f, Vector2(static_cast<float>(520 - curtainRight), 0),
              curtain);
   DrawSprite(game_, scoreTexture, MakeRect(0, 140, 90, 156), Vector2(280, 230));
+  DrawSprite(game_, scoreTexture, MakeRect(0, 168, 200, 186), Vector2(220, 252));  // how to resume
 }
 
 // ---- the tally ----

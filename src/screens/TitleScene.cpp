@@ -20,6 +20,7 @@ void TitleScene::Load() {
   SetRect(item1Rect, 0, 270, 110, 290);
   SetRect(item2Rect, 0, 290, 60, 310);
   SetRect(lineRect, 0, 315, 1, 316);
+  SetRect(legendRect, 0, 0, 640, 22);
   LoadOpaqueTexture(game_, "Gra/Rogo.bmp", logoTexture);
   LoadSpriteTexture(game_, "Gra/Title.bmp", titleTexture);
   LoadOpaqueTexture(game_, "Gra/titleback.bmp", backTexture);
@@ -149,6 +150,8 @@ void TitleScene::MenuStep() {
   bracketRightX = place.rightX;
   DrawSprite(game_, titleTexture, bracketLeftRect, Vector2(bracketLeftX + bracketLeftCut, bracketY), kWhite);
   DrawSprite(game_, titleTexture, bracketRightRect, Vector2(bracketRightX, bracketRightY), kWhite);
+  // The controls, one line under the menu, fading in with its first item.
+  DrawSprite(game_, titleTexture, legendRect, Vector2(0, 428), Fade(itemAlpha[0]));
 
   if (itemAlpha[2] < 250) return;
   if (inputLock > 0) {

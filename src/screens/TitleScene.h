@@ -22,6 +22,7 @@ class TitleScene {
   RECT bracketLeftRect{}, bracketRightRect{};
   RECT item0Rect{}, item1Rect{}, item2Rect{};
   RECT lineRect{};
+  RECT legendRect{};  // the controls line under the menu
   int32_t flashFade = 255;
   float lineLength = 1.0f;
   float flashHeight = 1.0f;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BmpFile.h"
+#include "PictureArt.h"
 #include "PictureCells.h"
 
 namespace {
@@ -146,10 +147,14 @@ TEST(PictureTable, ListsEveryFileTheGameLoads) {
     EXPECT_GE(p.width, p.NeededWidth()) << p.file;
     EXPECT_GE(p.height, p.NeededHeight()) << p.file;
   }
-  EXPECT_EQ(files.size(), 40u);
-  for (const char* f : {"Gra/Rogo.bmp", "Gra/EnemyBurst.dds", "Gra/haikei5_2.bmp", "Gra/StaffRoll.bmp", "Gra/jiki.bmp"})
+  EXPECT_EQ(files.size(), 41u);  // the game's 40 and the start-up question's
+  for (const char* f : {"Gra/Rogo.bmp", "Gra/EnemyBurst.dds", "Gra/haikei5_2.bmp", "Gra/StaffRoll.bmp", "Gra/jiki.bmp",
+                        "Gra/Startup.bmp"})
     EXPECT_EQ(files.count(f), 1u) << f;
 }
+
+// The start-up question is lettered in Japanese: the generator must find a face with those glyphs.
+TEST(PictureTable, JapaneseFaceForTheStartupQuestionIsInstalled) { EXPECT_TRUE(pics::JapaneseFontReady()); }
 
 // Stretched cells sit in unused space: the colour continues a little past the cell so filtering
 // at the edges cannot pull in black.

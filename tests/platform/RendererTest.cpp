@@ -202,10 +202,13 @@ TEST(Platform, KeyboardScancodesMapToTheGameKeyCodes) {
 }
 
 TEST(Platform, MusicVolumeFollowsADecibelScale) {
-  EXPECT_EQ(SdlAudio::MixerMusicVolume(100), MIX_MAX_VOLUME);
-  EXPECT_EQ(SdlAudio::MixerMusicVolume(500), MIX_MAX_VOLUME);
-  EXPECT_NEAR(SdlAudio::MixerMusicVolume(-500), 64, 2);  // -6 dB: about half
-  EXPECT_LE(SdlAudio::MixerMusicVolume(-3000), 4);       // a finished fade is nearly silent
+  const int full = SdlAudio::FullLevel();  // the mix keeps headroom: below the mixer's maximum
+  EXPECT_LT(full, MIX_MAX_VOLUME);
+  EXPECT_GT(full, MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(SdlAudio::MixerMusicVolume(100), full);
+  EXPECT_EQ(SdlAudio::MixerMusicVolume(500), full);
+  EXPECT_NEAR(SdlAudio::MixerMusicVolume(-500), full / 2, 1);  // -6 dB: about half
+  EXPECT_LE(SdlAudio::MixerMusicVolume(-3000), 2);             // a finished fade is nearly silent
   EXPECT_EQ(SdlAudio::MixerMusicVolume(-10000), 0);
 }
 

@@ -259,6 +259,10 @@ TEST_F(ResultFixture, PauseFreezesThePlayFieldBehindTwoCurtains) {
   EXPECT_EQ(curtains[1].translation.x, 320);
   EXPECT_EQ(curtains[0].color, 0xC8FFFFFFu);
   EXPECT_EQ(Draws(result.scoreTexture, MakeRect(0, 140, 90, 156)).size(), 1u);
+  const auto hint = Draws(result.scoreTexture, MakeRect(0, 168, 200, 186));  // how to resume, under PAUSE
+  ASSERT_EQ(hint.size(), 1u);
+  EXPECT_EQ(hint[0].translation.x, 220);
+  EXPECT_EQ(hint[0].translation.y, 252);
   EXPECT_GT(DrawsOf(game, director.layerTextures[0].id), 0) << "the frozen picture stays on screen";
   EXPECT_GT(DrawsOf(game, game.sidePanel.frameTexture.id), 0);
 
@@ -266,6 +270,7 @@ TEST_F(ResultFixture, PauseFreezesThePlayFieldBehindTwoCurtains) {
   EXPECT_FALSE(result.paused);
   EXPECT_EQ(result.curtainLeft, 0);
   EXPECT_TRUE(Draws(result.scoreTexture, pixel).empty());
+  EXPECT_TRUE(Draws(result.scoreTexture, MakeRect(0, 168, 200, 186)).empty());
   Frames(1);
   EXPECT_EQ(result.shownScore, shown + 50) << "play goes on";
 }

@@ -203,6 +203,29 @@ TEST_F(TitleFixture, ItemsFadeInOneAfterAnotherThenTheCursorOpensOutwards) {
   EXPECT_EQ(DrawOf(title.titleTexture, MakeRect(0, 290, 60, 310))->translation.x, 295);
 }
 
+TEST_F(TitleFixture, ControlsLegendShowsUnderTheMenuOnlyOnceItIsUp) {
+  const RECT legend = MakeRect(0, 0, 640, 22);
+  Frame({DIK_RETURN});
+  while (title.flashFade > 0) {
+    Frame();
+    EXPECT_EQ(DrawOf(title.titleTexture, legend), nullptr);
+  }
+  Frames(60);  // the start prompt blinks without it
+  EXPECT_EQ(DrawOf(title.titleTexture, legend), nullptr);
+  Frame({DIK_RETURN});
+  EXPECT_EQ(DrawOf(title.titleTexture, legend), nullptr);
+  Frame();  // the first menu frame
+  const DrawCmd* d = DrawOf(title.titleTexture, legend);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->color, Fade(10));  // fading in with the first item
+  EXPECT_EQ(d->translation.x, 0);
+  EXPECT_EQ(d->translation.y, 428);
+  // drawn last: the menu's own draws keep their order
+  EXPECT_EQ(&game.out.draws.back(), d);
+  Frames(24);
+  EXPECT_EQ(DrawOf(title.titleTexture, legend)->color, Fade(250));
+}
+
 TEST_F(TitleFixture, CursorWrapsAndEachMoveReopensIt) {
   OpenMenu();
   struct Case {

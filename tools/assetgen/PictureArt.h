@@ -19,6 +19,9 @@ void DrawRankingBack(art::Canvas&, const Picture&);
 void DrawEntryBack(art::Canvas&, const Picture&);
 void DrawChara(art::Canvas&, const Picture&);
 void DrawStaffRoll(art::Canvas&, const Picture&);
+void DrawStartup(art::Canvas&, const Picture&);
+// True when the face for the Japanese lettering has every glyph it needs; says what to install if not.
+bool JapaneseFontReady();
 
 // Play-field overlays and the side panel (PicturesHud.cpp)
 void DrawReady(art::Canvas&, const Picture&);

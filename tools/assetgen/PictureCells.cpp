@@ -35,7 +35,8 @@ std::vector<Picture> Build() {
     all.push_back(b.p);
   }
   {
-    Builder b("Gra/Title.bmp", S, 380, 320);
+    // wider than the game's cells need: the controls legend spans the screen in the unused top rows
+    Builder b("Gra/Title.bmp", S, 640, 320);
     b.C("prompt", 0, 210, 340, 230)
         .C("cursorLeft", 0, 230, 190, 250)
         .C("cursorRight", 190, 230, 380, 250)
@@ -43,7 +44,8 @@ std::vector<Picture> Build() {
         .C("item1", 0, 270, 110, 290)
         .C("item2", 0, 290, 60, 310)
         .C("flash", 0, 315, 5, 320, U::Solid)
-        .C("line", 0, 315, 1, 316, U::Solid);
+        .C("line", 0, 315, 1, 316, U::Solid)
+        .C("legend", 0, 0, 640, 22);
     all.push_back(b.p);
   }
   all.push_back(Builder("Gra/titleback.bmp", O, 640, 480).C("whole", 0, 0, 640, 480).p);
@@ -280,10 +282,11 @@ std::vector<Picture> Build() {
     all.push_back(b.p);
   }
   {
-    Builder b("Gra/Score.bmp", S, 160, 164);
+    Builder b("Gra/Score.bmp", S, 200, 188);
     b.C("ornament", 0, 0, 80, 50).C("scoreBox", 0, 100, 150, 130);
     for (int d = 0; d < 10; ++d) b.C(N("digit", d), 16 * d, 50, 16 * d + 16, 66);
     b.C("chainCaption", 0, 80, 90, 95).C("pause", 0, 140, 90, 156).C("curtain", 0, 160, 1, 161, U::Solid);
+    b.C("resumeHint", 0, 168, 200, 186);  // under the pause label
     all.push_back(b.p);
   }
   {
@@ -339,6 +342,14 @@ std::vector<Picture> Build() {
     b.C("nameA", 180, 150, 350, 190).C("nameB", 352, 150, 512, 190).C("nameC", 0, 150, 180, 190);
     b.C("large16", 294, 190, 530, 232).C("large17", 0, 190, 130, 232).C("large18", 150, 190, 280, 232);
     b.C("closing", 0, 250, 500, 300);
+    all.push_back(b.p);
+  }
+  {  // the start-up question, drawn by the platform before the game starts
+    Builder b("Gra/Startup.bmp", S, 640, 300);
+    b.C("question", 0, 0, 640, 150);
+    b.C("yes", 0, 150, 180, 210).C("no", 180, 150, 360, 210);
+    b.C("yesLit", 0, 210, 180, 270).C("noLit", 180, 210, 360, 270);
+    b.C("hint", 0, 270, 640, 296);
     all.push_back(b.p);
   }
   return all;

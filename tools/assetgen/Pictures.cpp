@@ -47,6 +47,7 @@ const std::map<std::string, DrawFn>& Painters() {
       {"Gra/EntryBack.bmp", DrawEntryBack},
       {"Gra/Chara.bmp", DrawChara},
       {"Gra/StaffRoll.bmp", DrawStaffRoll},
+      {"Gra/Startup.bmp", DrawStartup},
   };
   return m;
 }
@@ -100,6 +101,7 @@ bool WritePictures(const std::string& outDir) {
     std::fprintf(stderr, "assetgen: cannot create %s/Gra: %s\n", outDir.c_str(), ec.message().c_str());
     return false;
   }
+  if (!JapaneseFontReady()) return false;
   const auto& table = PictureTable();
   std::vector<RgbImage> images = RenderAll();
   bool ok = true;
@@ -116,6 +118,7 @@ bool WritePictures(const std::string& outDir) {
 
 bool WriteContactSheet(const std::string& pngPath) {
   using namespace pics;
+  if (!JapaneseFontReady()) return false;
   const auto& table = PictureTable();
   std::vector<RgbImage> images = RenderAll();
 

@@ -301,10 +301,53 @@ void DrawBossName(art::Canvas& cv, const Picture& p) {
   }
 }
 
+// A key cap: a raised rounded box with its letter.
+void KeyCap(cairo_t* cr, double x, double y, double w, double h, const char* label, Col rim) {
+  art::RoundRect(cr, x, y + 3, w, h - 3, 5);
+  art::Set(cr, art::Shade(rim, 0.35));
+  cairo_fill(cr);
+  art::RoundRect(cr, x, y, w, h - 4, 5);
+  cairo_pattern_t* g = art::VGrad(y, y + h - 4, Hex(0xF4F8FF), Hex(0xB8C4DC));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, rim);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  art::TextStyle st = Caption(Hex(0x10162A), Hex(0x243050));
+  st.outlineWidth = 0;
+  art::Text(cr, x, y, w, h - 4, label, st);
+}
+
 void DrawContinue(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
-  const Rect t = p.At("title").rect;
-  art::Text(cr, t.l, t.t + 10, 400, 90, "CONTINUE?", Display(Hex(0xFFFFFF), kCyan));
+  {  // the title: slanted heavy lettering between two tapering rules, a chevron on each side
+    const Rect t = p.At("title").rect;
+    for (int s = -1; s <= 1; s += 2) {
+      const double y = t.t + 55 + s * 42;
+      cairo_pattern_t* g = art::HGrad(t.l + 10, t.l + 390, Hex(0x50E0FF, 0.0), Hex(0x50E0FF, 0.0));
+      cairo_pattern_add_color_stop_rgba(g, 0.5, 0.45, 0.9, 1.0, 1);
+      cairo_set_source(cr, g);
+      cairo_rectangle(cr, t.l + 10, y - 1.5, 380, 3);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    }
+    for (int side = 0; side < 2; ++side) {
+      const double x = side ? t.l + 388 : t.l + 12, dir = side ? -1 : 1, cy = t.t + 55;
+      cairo_move_to(cr, x, cy - 14);
+      cairo_line_to(cr, x + dir * 14, cy);
+      cairo_line_to(cr, x, cy + 14);
+      cairo_close_path(cr);
+      art::Set(cr, kAmber);
+      cairo_fill(cr);
+    }
+    art::TextStyle st = Display(Hex(0xFFFFFF), kCyan);
+    st.italic = true;
+    st.tracking = 3;
+    st.glow = art::Alpha(Hex(0x2070FF), 0.9);
+    st.glowWidth = 5;
+    art::Text(cr, t.l + 30, t.t + 20, 340, 70, "CONTINUE?", st);
+  }
   const Rect bar = p.At("cursorBar").rect;
   cairo_pattern_t* g = art::HGrad(bar.l, bar.r, Hex(0x2060C0), Hex(0x102040));
   art::RoundRect(cr, bar.l + 1, bar.t + 2, bar.w() - 2, bar.h() - 4, 8);
@@ -314,12 +357,27 @@ void DrawContinue(art::Canvas& cv, const Picture& p) {
   art::Set(cr, kCyan);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  art::Text(cr, p.At("yes").rect, "YES", Caption(Hex(0xFFFFFF), Hex(0xA0F0FF)));
-  art::Text(cr, p.At("no").rect, "NO", Caption(Hex(0xFFFFFF), Hex(0xFFB0A0)));
+  art::TextStyle item = Caption(Hex(0xFFFFFF), Hex(0xA0F0FF));
+  item.outlineWidth = 2;
+  art::Text(cr, p.At("yes").rect, "YES", item);
+  item.bottom = Hex(0xFFB0A0);
+  art::Text(cr, p.At("no").rect, "NO", item);
+
+  // The picture sits right of the two answers (screen x 240-520, y 180-480): the answers' rows
+  // are its rows 70-110 (YES) and 170-210 (NO); the keys that answer stand between them.
   const Rect pic = p.At("picture").rect;
   Panel(cr, pic.l, pic.t, pic.w(), pic.h(), Hex(0xFF7040), 8);
-  DrawPilot(cr, pic.l + 20, pic.t + 20, 240, 220, 0, false);
-  art::Text(cr, pic.l + 10, pic.b - 56, pic.w() - 20, 36, "DON'T GIVE UP!", Caption(Hex(0xFFFFFF), Hex(0xFFB080)));
+  DrawPilot(cr, pic.l + 120, pic.t + 16, 150, 150, 0, false);
+  art::TextStyle small = Small(Hex(0xC8D4F0));
+  small.size = 12;
+  art::Text(cr, pic.l + 12, pic.t + 14, 110, 16, "\xE2\x86\x91 \xE2\x86\x93  CHOOSE", small);
+  const double ky = pic.t + 122;
+  art::Text(cr, pic.l + 12, ky - 20, 110, 16, "CONFIRM", small);
+  KeyCap(cr, pic.l + 12, ky, 34, 34, "Z", kCyan);
+  art::TextStyle slash = Caption(Hex(0xFFFFFF), Hex(0xD0D8F0));
+  art::Text(cr, pic.l + 48, ky, 20, 30, "/", slash);
+  KeyCap(cr, pic.l + 70, ky, 34, 34, "B", Hex(0xFF7040));
+  art::Text(cr, pic.l + 10, pic.b - 70, pic.w() - 20, 40, "DON'T GIVE UP!", Display(Hex(0xFFFFFF), Hex(0xFF9060)));
 }
 
 void DrawGameOver(art::Canvas& cv, const Picture&) {
@@ -434,8 +492,17 @@ void DrawScore(art::Canvas& cv, const Picture& p) {
   d.bold = true;
   DigitStrip(cr, 0, 50, 16, 16, 10, d);
   art::Text(cr, p.At("chainCaption").rect, "CHAIN", Caption(Hex(0xFFFFFF), Hex(0xFF9040)));
-  art::Text(cr, p.At("pause").rect, "PAUSE", Caption(Hex(0xFFFFFF), kCyan));
-  art::SolidBlock(cr, p.At("curtain").rect, Hex(0x182038), 3);
+  art::TextStyle pause = Caption(Hex(0xFFFFFF), Hex(0xB8F0FF));
+  pause.tracking = 2;
+  pause.pad = 0;
+  pause.outlineWidth = 1.8;
+  art::Text(cr, p.At("pause").rect, "PAUSE", pause);
+  // a deep blue veil: at the game's opacity the field still shows through, dimmed
+  art::SolidBlock(cr, p.At("curtain").rect, Hex(0x0C1430), 3);
+  art::TextStyle hint = Caption(Hex(0xFFE8A0), kAmber);
+  hint.outlineWidth = 1.2;
+  hint.pad = 1;
+  art::Text(cr, p.At("resumeHint").rect, "RETURN / START: RESUME", hint);
 }
 
 void DrawResult(art::Canvas& cv, const Picture& p) {

@@ -1,5 +1,9 @@
 // Front-end and records screens: logo, title, select, ranking, name entry, characters, staff roll.
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PictureArt.h"
 #include "PicturesShared.h"
@@ -43,6 +47,52 @@ void Logo(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 }  // namespace
+
+// One line of "key action" pairs spread across the box: the keys in amber, the actions in white.
+void KeyLegend(cairo_t* cr, const Rect& box, const std::vector<std::pair<std::string, std::string>>& pairs) {
+  art::TextStyle key = Caption(Hex(0xFFE8A0), kAmber);
+  key.align = 0;
+  key.pad = 0;
+  key.outlineWidth = 1.2;
+  art::TextStyle action = key;
+  action.top = Hex(0xFFFFFF);
+  action.bottom = Hex(0xD0E0FF);
+  action.bold = false;
+  double size = 12;
+  const double gap = 4, minSpace = 16;
+  auto width = [&](const std::string& text, const art::TextStyle& st) {
+    cairo_select_font_face(cr, st.family, CAIRO_FONT_SLANT_NORMAL,
+                           st.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return e.x_advance;
+  };
+  // the largest size that leaves room between the pairs
+  double total = 0;
+  for (;; size -= 0.25) {
+    total = 0;
+    for (const auto& [k, a] : pairs) total += width(k, key) + gap + width(a, action);
+    if (size <= 8 || box.w() - 8 - total >= minSpace * (pairs.size() - 1)) break;
+  }
+  key.size = action.size = size;
+  const double space = (box.w() - 8 - total) / (pairs.size() - 1);
+  // a dark band keeps the line readable over the stars
+  cairo_pattern_t* g = art::HGrad(box.l, box.r, Hex(0x080C1C, 0.0), Hex(0x080C1C, 0.0));
+  cairo_pattern_add_color_stop_rgba(g, 0.08, 0.03, 0.05, 0.11, 0.85);
+  cairo_pattern_add_color_stop_rgba(g, 0.92, 0.03, 0.05, 0.11, 0.85);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, box.l, box.t + 1, box.w(), box.h() - 2);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  double x = box.l + 4;
+  for (const auto& [k, a] : pairs) {
+    const double kw = width(k, key), aw = width(a, action);
+    art::Text(cr, x, box.t, kw + 4, box.h(), k, key);
+    art::Text(cr, x + kw + gap, box.t, aw + 4, box.h(), a, action);
+    x += kw + gap + aw + space;
+  }
+}
 
 void DrawRogo(art::Canvas& cv, const Picture&) {
   cairo_t* cr = cv.cr;
@@ -108,6 +158,9 @@ void DrawTitle(art::Canvas& cv, const Picture& p) {
   TextGroup(cr, {{p.At("item0").rect, "START"}, {p.At("item1").rect, "RANKING"}, {p.At("item2").rect, "EXIT"}},
             item);
   art::SolidBlock(cr, p.At("flash").rect, Hex(0xFFFFFF), 2);
+  KeyLegend(cr, p.At("legend").rect,
+            {{"Z / A", "SHOT"}, {"V / X", "SLASH"}, {"C / B", "BOMB, TRANCE"}, {"A / LB", "CHARGE"},
+             {"X / RB", "DETONATE"}, {"RETURN / START", "PAUSE"}});
 }
 
 void DrawTitleBack(art::Canvas& cv, const Picture&) {
@@ -180,17 +233,20 @@ void DrawSelectSheet(art::Canvas& cv, const Picture& p) {
   }
   struct Desc { const char* cell; Col rim; const char* lines[5]; };
   const Desc descs[4] = {
-      {"panelShip0", kCyan, {"SHOT: STRAIGHT LASER", "OPTION: TWIN SWORDS", "SLASH RECOVERY: FAST", "OVERHEAT: 200 FRAMES", "A NIMBLE INTERCEPTOR."}},
-      {"panelShip1", kAmber, {"SHOT: 3-WAY SPREAD", "OPTION: CRESCENT BLADES", "SLASH RECOVERY: SLOW", "OVERHEAT: 100 FRAMES", "COVERS THE WHOLE FIELD."}},
-      {"panelStyle0", Hex(0xFF7040), {"BOMBS: 4 PER LIFE", "TRANCE: SHORT BURSTS", "CLEARS BULLETS", "IN A FLASH.", "FOR CAREFUL PILOTS."}},
-      {"panelStyle1", kViolet, {"BOMBS: 3 PER LIFE", "TRANCE: LONG BURSTS", "STAY CHARGED AND", "CHAIN FOREVER.", "FOR DARING PILOTS."}}};
+      {"panelShip0", kCyan, {"Fires a straight laser that", "pierces the line ahead.", "Its twin swords recharge", "fast: full in 5 seconds, but", "empty, they rest 3 seconds."}},
+      {"panelShip1", kAmber, {"Fires a three-way spread", "that covers the whole field.", "Its crescent blades recharge", "slowly: full in 6 seconds;", "empty, they rest 1.6 seconds."}},
+      {"panelStyle0", Hex(0xFF7040), {"Four bombs with every life:", "each wipes the bullets away.", "Trance is short, about", "9 seconds at full power.", "For careful pilots."}},
+      {"panelStyle1", kViolet, {"Three bombs with every life.", "Trance runs long, about", "14 seconds at full power:", "ten kills fill each level.", "For daring pilots."}}};
+  // one size for every line of the four panels
+  std::vector<std::pair<Rect, std::string>> lines;
   for (const Desc& d : descs) {
     Rect c = p.At(d.cell).rect;
     Panel(cr, c.l, c.t, c.w(), c.h(), d.rim, 6);
-    art::TextStyle st = Small(Hex(0xE0E8FF));
-    st.maxSize = 14;
-    for (int i = 0; i < 5; ++i) art::Text(cr, c.l + 10, c.t + 12 + i * 30, c.w() - 20, 24, d.lines[i], st);
+    for (int i = 0; i < 5; ++i) lines.push_back({Rect{c.l + 8, c.t + 12 + i * 30, c.r - 8, c.t + 36 + i * 30}, d.lines[i]});
   }
+  art::TextStyle st = Small(Hex(0xE8EEFF));
+  st.maxSize = 15;
+  TextGroup(cr, lines, st);
   for (int i = 0; i < 2; ++i) {
     Rect c = p.At("pictureShip" + std::to_string(i)).rect;
     Panel(cr, c.l, c.t, c.w(), c.h(), i ? kAmber : kCyan, 6);
@@ -443,6 +499,85 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
   art::TextStyle close = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
   close.tracking = 3;
   art::Text(cr, p.At("closing").rect, "THANK YOU FOR PLAYING", close);
+}
+
+}  // namespace pics
+
+namespace pics {
+
+namespace {
+// The face for the Japanese lettering of the start-up question (Debian package fonts-vlgothic).
+constexpr const char* kJapaneseFamily = "VL Gothic";
+constexpr const char* kQuestion = "フルスクリーンで起動しますか？";
+}  // namespace
+
+bool JapaneseFontReady() {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+  cairo_t* cr = cairo_create(s);
+  cairo_select_font_face(cr, kJapaneseFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 20);
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  bool ok = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, kQuestion, -1, &glyphs, &count, nullptr,
+                                             nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+            count > 0;
+  for (int i = 0; ok && i < count; ++i) ok = glyphs[i].index != 0;  // 0: the face has no such glyph
+  cairo_glyph_free(glyphs);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  if (!ok)
+    std::fprintf(stderr,
+                 "assetgen: the font \"%s\" with Japanese glyphs is missing; install the Debian package "
+                 "fonts-vlgothic (scripts/deps does)\n",
+                 kJapaneseFamily);
+  return ok;
+}
+
+void DrawStartup(art::Canvas& cv, const Picture& p) {
+  cairo_t* cr = cv.cr;
+  art::TextStyle jp = Caption(Hex(0xFFFFFF), Hex(0xC8E4FF));
+  jp.family = kJapaneseFamily;
+  jp.bold = false;
+  jp.outlineWidth = 2;
+  art::TextStyle en = Small(Hex(0xC8D4F0));
+  en.align = 0.5;
+  en.size = 16;
+
+  const Rect q = p.At("question").rect;
+  Panel(cr, q.l + 40, q.t + 4, q.w() - 80, q.h() - 8, kCyan, 10);
+  art::TextStyle jpBig = jp;
+  jpBig.maxSize = 34;
+  art::Text(cr, q.l + 60, q.t + 22, q.w() - 120, 56, kQuestion, jpBig);
+  art::Text(cr, q.l + 60, q.t + 90, q.w() - 120, 28, "Start in full screen?  (No: a 640 \xC3\x97 480 window)", en);
+
+  struct Answer { const char* cell; const char* jp; const char* en; bool lit; };
+  const Answer answers[4] = {{"yes", "はい", "YES: full screen", false},
+                             {"no", "いいえ", "NO: window", false},
+                             {"yesLit", "はい", "YES: full screen", true},
+                             {"noLit", "いいえ", "NO: window", true}};
+  for (const Answer& a : answers) {
+    const Rect c = p.At(a.cell).rect;
+    art::RoundRect(cr, c.l + 3, c.t + 3, c.w() - 6, c.h() - 6, 8);
+    cairo_pattern_t* g = a.lit ? art::VGrad(c.t, c.b, Hex(0x3A5CB0), Hex(0x16285A))
+                               : art::VGrad(c.t, c.b, Hex(0x1A2038), Hex(0x0E1222));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, a.lit ? Hex(0xFFD050) : Hex(0x505A78));
+    cairo_set_line_width(cr, a.lit ? 3 : 1.5);
+    cairo_stroke(cr);
+    art::TextStyle big = jp;
+    big.size = 26;
+    if (!a.lit) big.top = big.bottom = Hex(0x9AA4C0);
+    art::Text(cr, c.l + 6, c.t + 6, c.w() - 12, 32, a.jp, big);
+    art::TextStyle small = en;
+    small.size = 12;
+    if (a.lit) small.top = small.bottom = Hex(0xFFE8A0);
+    else small.top = small.bottom = Hex(0x8890A8);
+    art::Text(cr, c.l + 6, c.t + 38, c.w() - 12, 16, a.en, small);
+  }
+  KeyLegend(cr, p.At("hint").rect, {{"\xE2\x86\x90 \xE2\x86\x92", "CHOOSE"}, {"Z / RETURN / B / START", "CONFIRM"},
+                                    {"ESC", "QUIT"}});
 }
 
 }  // namespace pics

@@ -1,0 +1,100 @@
+// The start-up question's choice, fed with the events a keyboard, a controller or the window send.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/StartupQuestion.h"
+
+namespace {
+
+SDL_Event Key(Uint32 type, SDL_Scancode sc) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = sc;
+  return e;
+}
+SDL_Event Down(SDL_Scancode sc) { return Key(SDL_KEYDOWN, sc); }
+SDL_Event Up(SDL_Scancode sc) { return Key(SDL_KEYUP, sc); }
+SDL_Event Button(Uint32 type, SDL_GameControllerButton b) {
+  SDL_Event e{};
+  e.type = type;
+  e.cbutton.button = static_cast<Uint8>(b);
+  return e;
+}
+SDL_Event Stick(SDL_GameControllerAxis axis, Sint16 v) {
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERAXISMOTION;
+  e.caxis.axis = static_cast<Uint8>(axis);
+  e.caxis.value = v;
+  return e;
+}
+SDL_Event Quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+// A key pressed and let go.
+std::vector<SDL_Event> Press(SDL_Scancode sc) { return {Down(sc), Up(sc)}; }
+
+TEST(StartupChoice, AnswersFromKeysButtonsAndTheWindow) {
+  const auto A = SDL_CONTROLLER_BUTTON_A, B = SDL_CONTROLLER_BUTTON_B, Start = SDL_CONTROLLER_BUTTON_START;
+  struct Case {
+    std::string name;
+    std::vector<SDL_Event> events;
+    StartupAnswer answer;
+  } cases[] = {
+      {"Return on the default", Press(SDL_SCANCODE_RETURN), StartupAnswer::FullScreen},
+      {"right then Z", {Down(SDL_SCANCODE_RIGHT), Down(SDL_SCANCODE_Z), Up(SDL_SCANCODE_Z)}, StartupAnswer::Window},
+      {"right, left, Return",
+       {Down(SDL_SCANCODE_RIGHT), Down(SDL_SCANCODE_LEFT), Down(SDL_SCANCODE_RETURN), Up(SDL_SCANCODE_RETURN)},
+       StartupAnswer::FullScreen},
+      {"down toggles", {Down(SDL_SCANCODE_DOWN), Down(SDL_SCANCODE_KP_ENTER), Up(SDL_SCANCODE_KP_ENTER)},
+       StartupAnswer::Window},
+      {"Escape", {Down(SDL_SCANCODE_ESCAPE)}, StartupAnswer::Quit},
+      {"window closed", {Quit()}, StartupAnswer::Quit},
+      {"d-pad right, B",
+       {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Button(SDL_CONTROLLERBUTTONDOWN, B),
+        Button(SDL_CONTROLLERBUTTONUP, B)},
+       StartupAnswer::Window},
+      {"Start", {Button(SDL_CONTROLLERBUTTONDOWN, Start), Button(SDL_CONTROLLERBUTTONUP, Start)},
+       StartupAnswer::FullScreen},
+      {"stick right, A",
+       {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), Button(SDL_CONTROLLERBUTTONDOWN, A), Button(SDL_CONTROLLERBUTTONUP, A)},
+       StartupAnswer::Window},
+      // held to the side the stick moves once; up from the centre it toggles back
+      {"stick right held, then up",
+       {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 32000),
+        Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000), Press(SDL_SCANCODE_Z)[0], Press(SDL_SCANCODE_Z)[1]},
+       StartupAnswer::FullScreen},
+  };
+  for (const Case& c : cases) {
+    StartupChoice choice;
+    for (const SDL_Event& e : c.events) choice.Handle(e);
+    EXPECT_TRUE(choice.done) << c.name;
+    EXPECT_EQ(choice.answer, c.answer) << c.name;
+  }
+}
+
+TEST(StartupChoice, WaitsForTheConfirmKeyToComeUp) {
+  StartupChoice choice;
+  EXPECT_TRUE(choice.yes);
+  // A key held from before the question (its press was not seen) answers nothing when released.
+  choice.Handle(Up(SDL_SCANCODE_RETURN));
+  choice.Handle(Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B));
+  EXPECT_FALSE(choice.done);
+  choice.Handle(Down(SDL_SCANCODE_RETURN));
+  EXPECT_FALSE(choice.done);
+  // Other keys change nothing.
+  choice.Handle(Down(SDL_SCANCODE_X));
+  choice.Handle(Up(SDL_SCANCODE_X));
+  EXPECT_FALSE(choice.done);
+  EXPECT_TRUE(choice.yes);
+  choice.Handle(Up(SDL_SCANCODE_RETURN));
+  EXPECT_TRUE(choice.done);
+  EXPECT_EQ(choice.answer, StartupAnswer::FullScreen);
+}
+
+}  // namespace
