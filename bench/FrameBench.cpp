@@ -3,20 +3,10 @@
 
 #include <string>
 
+#include "BenchFakes.h"
 #include "app/Game.h"
 
 namespace {
-
-struct CountingTextures : TextureLoader {
-  int32_t next = 0;
-  int32_t Load(const std::string&, TextureKind) override { return ++next; }
-  void Release(int32_t) override {}
-};
-
-struct SilentSound : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
 
 // Starts stage `stage` and runs `frames` frames of it, shooting and weaving.
 void RunStage(Game& game, int stage, int frames) {

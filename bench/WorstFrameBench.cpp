@@ -9,20 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchFakes.h"
 #include "app/Game.h"
 
 namespace {
-
-struct CountingTextures : TextureLoader {
-  int32_t next = 0;
-  int32_t Load(const std::string&, TextureKind) override { return ++next; }
-  void Release(int32_t) override {}
-};
-
-struct SilentSound : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
 
 // This thread's CPU time: a frame's own work, whatever else the machine is doing.
 double ThreadMicros() {

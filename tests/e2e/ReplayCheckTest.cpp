@@ -2,6 +2,8 @@
 // frame whose state no longer matches, and a damaged file is refused.
 #include <gtest/gtest.h>
 
+#include "ProcessTools.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,20 +16,10 @@
 
 namespace {
 
-struct Result {
-  int exitCode;
-  std::string output;
-};
+using Result = ShellResult;
 
 Result RunGame(const std::string& options) {
-  const std::string cmd = "cd '" VORTELLA_GAME_DIR "' && timeout 300 '" VORTELLA_BINARY "' " + options + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return Shell("cd '" VORTELLA_GAME_DIR "' && timeout 300 '" VORTELLA_BINARY "' " + options);
 }
 
 // Each test runs in a process of its own, side by side with the others: names carry the process id.

@@ -2,6 +2,8 @@
 // beside the ranking, and the kept file replays exactly, headless and in a window at 8 times the pace.
 #include <gtest/gtest.h>
 
+#include "ProcessTools.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,20 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int exitCode;
-  std::string output;
-};
-
-Result Shell(const std::string& cmd) {
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using Result = ShellResult;
 
 TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
   if (Shell("command -v xvfb-run && command -v xdotool").exitCode != 0)

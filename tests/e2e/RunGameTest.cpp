@@ -1,6 +1,8 @@
 // The real game binary, run as a player or a tool would run it.
 #include <gtest/gtest.h>
 
+#include "ProcessTools.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,16 +48,6 @@ std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(f, line);) lines.push_back(line);
   return lines;
-}
-
-// Width and height from a PNG header, or (0, 0).
-std::pair<int, int> PngSize(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  unsigned char h[24] = {};
-  f.read(reinterpret_cast<char*>(h), 24);
-  if (!f || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-  return {be(16), be(20)};
 }
 
 TEST(Headless, TraceHasOneObjectPerFrameAndShortcutsShowAtOnce) {

@@ -1,6 +1,8 @@
 // The start-up question in the game's own window, answered with real key presses under Xvfb.
 #include <gtest/gtest.h>
 
+#include "ProcessTools.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -13,16 +15,6 @@
 namespace {
 
 std::string Temp(const std::string& name) { return ::testing::TempDir() + "vortella_question_" + name; }
-
-// Width and height from a PNG header, or (0, 0).
-std::pair<int, int> PngSize(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  unsigned char h[24] = {};
-  f.read(reinterpret_cast<char*>(h), 24);
-  if (!f || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-  return {be(16), be(20)};
-}
 
 bool ToolsThere() {
   return system("{ command -v xvfb-run && command -v xdotool && command -v evilwm; } >/dev/null 2>&1") == 0;

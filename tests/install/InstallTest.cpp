@@ -2,6 +2,8 @@
 // beside the binary, the ranking kept under XDG_DATA_HOME, the desktop files valid.
 #include <gtest/gtest.h>
 
+#include "ProcessTools.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,35 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int exitCode;
-  std::string output;  // stdout and stderr together
-};
-
-Result Shell(const std::string& cmd) {
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int status = pclose(p);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using Result = ShellResult;
 
 std::string Quote(const fs::path& p) {
   std::string quoted = "'";
   quoted += p.string();
   return quoted += "'";
-}
-
-// Width and height from a PNG header, or (0, 0).
-std::pair<int, int> PngSize(const fs::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  unsigned char h[24] = {};
-  f.read(reinterpret_cast<char*>(h), 24);
-  if (!f || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-  return {be(16), be(20)};
 }
 
 std::set<std::string> FileNames(const fs::path& folder) {

@@ -23,19 +23,12 @@ void RenderPlain(SDL_Renderer* renderer, SdlTextures& textures, const std::vecto
   for (const DrawCmd& d : draws) {
     SDL_Texture* t = textures.Get(d.texture);
     if (!t) continue;
-    const SDL_Rect src{d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top};
-    const float w = src.w * d.scale.x, h = src.h * d.scale.y;
-    int flip = SDL_FLIP_NONE;
-    SDL_FRect dst{d.translation.x, d.translation.y, w, h};
-    SDL_FPoint center{d.center.x, d.center.y};
-    if (w < 0) flip |= SDL_FLIP_HORIZONTAL, dst.x += w, dst.w = -w, center.x -= w;
-    if (h < 0) flip |= SDL_FLIP_VERTICAL, dst.y += h, dst.h = -h, center.y -= h;
-    if (dst.w == 0 || dst.h == 0) continue;
+    DrawPlacement at;
+    if (!PlaceDraw(d, at)) continue;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, (d.color >> 16) & 0xFF, (d.color >> 8) & 0xFF, d.color & 0xFF);
     SDL_SetTextureAlphaMod(t, d.color >> 24);
-    SDL_RenderCopyExF(renderer, t, &src, &dst, d.rotation * (180.0 / M_PI), &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer, t, &at.src, &at.dst, d.rotation * (180.0 / M_PI), &at.center, at.flip);
   }
 }
 
