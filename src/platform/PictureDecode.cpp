@@ -46,8 +46,9 @@ bool PlausibleBmp(const uint8_t* data, size_t size, std::string& error) {
     if (headerSize >= 20) compression = Le(data + 30, 4);
   }
   if (height < 0) height = -height;
-  constexpr int64_t kMaxSide = 16384;
-  if (width > kMaxSide || height > kMaxSide) return error = "picture too large", false;
+  // Our biggest picture is 1024 by 640; a damaged header must not make room for half a gigabyte.
+  constexpr int64_t kMaxSide = 16384, kMaxPixels = 4096 * 4096;
+  if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return error = "picture too large", false;
   const bool packed = compression == 0 || compression == 3 || compression == 6;
   if (!packed || width <= 0 || bits == 0 || bits > 64) return true;
   const int64_t rowBytes = (width * bits + 31) / 32 * 4;
