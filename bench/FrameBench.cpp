@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "BenchFakes.h"
-#include "app/Game.h"
+#include "harness/HeadlessGame.h"
 
 namespace {
 
@@ -30,16 +29,10 @@ void BM_StageRun(benchmark::State& state) {
   const int frames = static_cast<int>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
-    CountingTextures textures;
-    SilentSound sound;
-    Game game(&textures);
-    game.keySound.InitKeyboard(true);
-    game.keySound.InitJoystick(1);
-    game.keySound.InitSound(&sound);
-    game.Load();
+    HeadlessGame headless;
     state.ResumeTiming();
-    RunStage(game, stage, frames);
-    benchmark::DoNotOptimize(game.out.draws.size());
+    RunStage(headless.game, stage, frames);
+    benchmark::DoNotOptimize(headless.game.out.draws.size());
   }
   state.SetItemsProcessed(state.iterations() * frames);
 }

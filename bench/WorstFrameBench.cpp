@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchFakes.h"
-#include "app/Game.h"
+#include "harness/HeadlessGame.h"
 
 namespace {
 
@@ -25,13 +24,8 @@ enum class Scenario { Stage5, Boss5 };
 
 // Runs the scenario and returns the time of each of its frames, in microseconds.
 std::vector<double> FrameTimes(Scenario scenario, int frames, int32_t* mostBullets, int32_t* enragedFrames) {
-  CountingTextures textures;
-  SilentSound sound;
-  Game game(&textures);
-  game.keySound.InitKeyboard(true);
-  game.keySound.InitJoystick(1);
-  game.keySound.InitSound(&sound);
-  game.Load();
+  HeadlessGame headless;
+  Game& game = headless.game;
   std::vector<double> times;
   times.reserve(frames);
   *mostBullets = 0;

@@ -98,6 +98,23 @@ SDL_Surface* LoadPictureSurfaceFromMemory(const uint8_t* data, size_t size, bool
   return out;
 }
 
+bool PictureLooksWhole(const std::string& path, TextureKind kind) {
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
+  if (!f) return false;
+  const auto fileSize = static_cast<size_t>(f.tellg());
+  uint8_t h[54] = {};
+  f.seekg(0);
+  f.read(reinterpret_cast<char*>(h), sizeof h);
+  if (f && !EndsWith(path, ".dds") && h[0] == 'B' && h[1] == 'M' && Le(h + 14, 4) >= 40 && Le(h + 28, 2) >= 24 &&
+      Le(h + 30, 4) == 0) {
+    std::string error;
+    return static_cast<int32_t>(Le(h + 18, 4)) > 0 && Le(h + 22, 4) != 0 && PlausibleBmp(h, fileSize, error);
+  }
+  SDL_Surface* surface = LoadPictureSurface(path, kind);
+  if (surface) SDL_FreeSurface(surface);
+  return surface != nullptr;
+}
+
 SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return nullptr;

@@ -12,3 +12,7 @@
 // with the texture rules of ApplyTextureKind, or null with the reason in `error`.
 SDL_Surface* LoadPictureSurfaceFromMemory(const uint8_t* data, size_t size, bool dds, TextureKind kind,
                                           std::string& error);
+
+// Whether the file holds a whole picture, checked cheaply where the format allows (an
+// uncompressed BMP of 24 or 32 bits: its header against the file's size), else by reading it.
+bool PictureLooksWhole(const std::string& path, TextureKind kind);

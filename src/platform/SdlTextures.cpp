@@ -2,13 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
-#include "app/DdsReader.h"
+#include "platform/PictureDecode.h"
 
 void ApplyTextureKind(SDL_Surface* s, TextureKind kind, bool keepAlpha) {
   SDL_LockSurface(s);
@@ -21,28 +17,6 @@ void ApplyTextureKind(SDL_Surface* s, TextureKind kind, bool keepAlpha) {
     }
   }
   SDL_UnlockSurface(s);
-}
-
-bool PictureLooksWhole(const std::string& path, TextureKind kind) {
-  std::ifstream f(path, std::ios::binary | std::ios::ate);
-  if (!f) return false;
-  const auto fileSize = static_cast<int64_t>(f.tellg());
-  uint8_t h[54] = {};
-  f.seekg(0);
-  f.read(reinterpret_cast<char*>(h), sizeof h);
-  auto u16 = [&](int at) { return static_cast<uint32_t>(h[at] | h[at + 1] << 8); };
-  auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-  // An uncompressed BMP of 24 or 32 bits: its header, and every row of pixels present.
-  if (f && h[0] == 'B' && h[1] == 'M' && u32(14) >= 40 && u16(28) >= 24 && u32(30) == 0) {
-    const auto width = static_cast<int32_t>(u32(18)), height = static_cast<int32_t>(u32(22));
-    const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
-    const int64_t rowBytes = (static_cast<int64_t>(width) * u16(28) + 31) / 32 * 4;
-    return width > 0 && rows > 0 && width <= 16384 && rows <= 16384 && u32(10) + rowBytes * rows <= fileSize;
-  }
-  // Anything else is read through.
-  SDL_Surface* surface = LoadPictureSurface(path, kind);
-  if (surface) SDL_FreeSurface(surface);
-  return surface != nullptr;
 }
 
 SdlTextures::~SdlTextures() {

@@ -15,10 +15,6 @@ void ApplyTextureKind(SDL_Surface* argb8888, TextureKind kind, bool keepAlpha);
 // Loads a BMP or DDS file into a new ARGB8888 surface with the rules above, or null.
 SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind);
 
-// Whether the file holds a whole picture, checked cheaply where the format allows (an
-// uncompressed BMP: its header and the size of its rows), else by reading it.
-bool PictureLooksWhole(const std::string& path, TextureKind kind);
-
 class SdlTextures : public TextureLoader {
  public:
   // Without a renderer (a headless run that draws nothing) pictures are only read and checked.

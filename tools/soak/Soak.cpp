@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "harness/HeadlessGame.h"
 #include "harness/Replay.h"
 #include "harness/Trace.h"
 
@@ -37,18 +38,6 @@
 #endif
 
 namespace {
-
-// Every picture "loads": the soak needs no Gra/ folder and plays as a full game folder does.
-struct AnyTextures : TextureLoader {
-  int32_t next = 0;
-  int32_t Load(const std::string&, TextureKind) override { return ++next; }
-  void Release(int32_t) override {}
-};
-
-struct Silence : SoundBackend {
-  int32_t OpenDevice() override { return 0; }
-  bool LoadSound(SoundId, const std::string&) override { return true; }
-};
 
 // What a run has been through, for the summary.
 struct Tally {
@@ -406,16 +395,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  AnyTextures textures;
-  Silence silence;
   Tally tally;
   int exitCode = 0;
   {
-    Game game(&textures);
-    game.keySound.InitSound(&silence);
-    game.keySound.InitKeyboard(true);
-    game.keySound.InitJoystick(1);
-    game.Load();
+    // Every picture "loads": the soak needs no Gra/ folder and plays as a full game folder does.
+    HeadlessGame headless;
+    Game& game = headless.game;
     RandomPlayer player(seed);
     Checker checker(game);
     SceneType lastType = game.sceneManager.type;
