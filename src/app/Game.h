@@ -47,6 +47,8 @@ class Game {
   FrameOutput out;
   InputSnapshot input;   // this frame's keyboard and controller, filled by the platform or a script
   uint32_t clockMs = 0;  // this frame's millisecond clock, the one reading the game may take
+  // Comfort: softer hit tints, a slower blink, a dimmer bomb flash. Changes only what is drawn.
+  bool reducedFlashing = false;
 
   KeySound keySound;
   SceneManager sceneManager;
