@@ -17,13 +17,9 @@ bool ConfirmButton(int b) {
 
 int StickSide(Sint16 v) { return v < -16000 ? -1 : v > 16000 ? 1 : 0; }
 
-// Cells of Gra/Startup.bmp and where they go on the 640 x 480 screen.
-constexpr SDL_Rect kQuestion{0, 0, 640, 150}, kYes{0, 150, 180, 60}, kNo{180, 150, 180, 60};
-constexpr SDL_Rect kYesLit{0, 210, 180, 60}, kNoLit{180, 210, 180, 60}, kHint{0, 270, 640, 26};
-constexpr SDL_Rect kQuestionAt{0, 110, 640, 150}, kYesAt{120, 290, 180, 60}, kNoAt{340, 290, 180, 60};
-constexpr SDL_Rect kHintAt{0, 410, 640, 26};
-
 }  // namespace
+
+using namespace startup_cells;
 
 void StartupChoice::Handle(const SDL_Event& e) {
   switch (e.type) {

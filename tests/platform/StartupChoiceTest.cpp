@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "PictureCells.h"
 #include "platform/StartupQuestion.h"
 
 namespace {
@@ -98,3 +100,18 @@ TEST(StartupChoice, WaitsForTheConfirmKeyToComeUp) {
 }
 
 }  // namespace
+
+// The question draws its picture by rectangles of its own: they must be the cells the generator writes.
+TEST(StartupPicture, CellsAreTheGeneratorsCells) {
+  using namespace startup_cells;
+  const pics::Picture& picture = pics::PictureOf("Gra/Startup.bmp");
+  const std::pair<const char*, SDL_Rect> cells[] = {{"question", kQuestion}, {"yes", kYes},     {"no", kNo},
+                                                    {"yesLit", kYesLit},     {"noLit", kNoLit}, {"hint", kHint}};
+  for (const auto& [name, rect] : cells) {
+    const pics::Rect& r = picture.At(name).rect;
+    EXPECT_EQ(r.l, rect.x) << name;
+    EXPECT_EQ(r.t, rect.y) << name;
+    EXPECT_EQ(r.w(), rect.w) << name;
+    EXPECT_EQ(r.h(), rect.h) << name;
+  }
+}
