@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,12 +39,12 @@ struct Side {
 
 // What one side drew, frame by frame, of the three things the switch touches.
 struct Seen {
-  std::vector<int> bossRed;         // per frame: 1 when the boss body was drawn pure red
-  int bossFrames = 0;               // frames with the boss body drawn
-  int bossTinted = 0;               // ... of them with a hit tint of any kind
-  int enemyRed = 0, enemyTinted = 0;  // enemy body draws
+  std::vector<int> bossRed;                // per frame: 1 when the boss body was drawn pure red
+  int bossFrames = 0;                      // frames with the boss body drawn
+  int bossTinted = 0;                      // ... of them with a hit tint of any kind
+  int enemyRed = 0, enemyTinted = 0;       // enemy body draws
   std::vector<std::pair<int, int>> blink;  // invulnTimer and the ship's alpha, every invulnerable frame
-  uint32_t flashPeak = 0;           // the bomb veil's highest alpha
+  uint32_t flashPeak = 0;                  // the bomb veil's highest alpha
   int flashFrames = 0;
 };
 
@@ -153,7 +154,8 @@ struct Fight {
 // Most pure-red frames in any eight consecutive frames.
 int MostRedInEight(const std::vector<int>& red) {
   int most = 0;
-  for (size_t i = 0; i + 8 <= red.size(); ++i) most = std::max(most, static_cast<int>(std::count(red.begin() + i, red.begin() + i + 8, 1)));
+  for (size_t i = 0; i + 8 <= red.size(); ++i)
+    most = std::max(most, static_cast<int>(std::count(red.begin() + i, red.begin() + i + 8, 1)));
   return most;
 }
 
@@ -185,6 +187,8 @@ constexpr Recorded kRecorded[] = {
     {1, 13088053447753284219ull}, {2, 1935861472234859693ull}, {3, 8453154271358168466ull},
     {4, 10390258502816021942ull}, {5, 4407028564690318554ull},
 };
+
+void PrintTo(const Recorded& r, std::ostream* os) { *os << "stage " << r.stage; }
 
 class ReducedFlashing : public ::testing::TestWithParam<Recorded> {};
 
