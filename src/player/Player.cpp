@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 
 void Player::Load() {
@@ -258,7 +260,13 @@ void Player::Draw() {
   } else {
     blinkAlpha = 255;
   }
-  const uint32_t color = ARGB(blinkAlpha, 255, 255, 255);
+  int32_t alpha = blinkAlpha;
+  if (game_.reducedFlashing) {
+    // Reduced flashing: a slow fade down and back over 16 frames, opaque again as the timer runs out.
+    const int32_t phase = invulnTimer % 16;
+    alpha = 255 - 20 * std::min(phase, 16 - phase);
+  }
+  const uint32_t color = ARGB(alpha, 255, 255, 255);
   const Vector2 one(1, 1), center(32, 32);
   DrawSprite(game_, sheet.texture, sheet.bodyRect, &one, &center, 0.0f, body.pos, color);
   DrawSprite(game_, sheet.texture, jetRects[jetFrame], &one, &center, 0.0f, body.pos, color);
@@ -426,8 +434,9 @@ void Player::SlashStep() {
 void Player::DrawBombFlash() {
   if (!bulletCancel) return;
   const Vector2 scale(4, 8);  // a veil over the whole play field
+  const int32_t alpha = game_.reducedFlashing ? flashAlpha / 2 : flashAlpha;  // half as bright
   DrawSprite(game_, sheet.texture, MakeRect(20, 140, 120, 212), &scale, nullptr, 0.0f, Vector2(120, 0),
-             ARGB(flashAlpha, 255, 255, 255));
+             ARGB(alpha, 255, 255, 255));
 }
 
 // ---- power, Trance, chain and charge, and their gauges

@@ -67,8 +67,11 @@ void ActorCommon::UpdateBossActor(ActorRecord& record) {
 
 void ActorCommon::DrawActor(const ActorSheet& textureOwner, const ActorSheet& sheet, ActorRecord& record) {
   if (record.alive) {
+    // White, or pure red in the frame after a hit; with reduced flashing a hit only warms the body.
+    uint32_t color = ARGB(255, 255, record.tint, record.tint);
+    if (game_.reducedFlashing) color = ARGB(255, 255, 200 + record.tint * 55 / 255, 160 + record.tint * 95 / 255);
     DrawSprite(game_, textureOwner.texture, sheet.bodyRect, nullptr, &sheet.bodyCenter, record.angle, record.pos,
-               ARGB(255, 255, record.tint, record.tint));
+               color);
     game_.lockMarker.Draw(record);
   } else if (record.blasting) {
     game_.blastRing.Draw(record);
