@@ -421,15 +421,15 @@ void DrawContinue(art::Canvas& cv, const Picture& p) {
 void DrawGameOver(art::Canvas& cv, const Picture&) {
   cairo_t* cr = cv.cr;
   // Shown alone on a black screen, fading in: a red haze, a broken frame, the title and the prompt.
-  cairo_pattern_t* haze = cairo_pattern_create_radial(320, 232, 10, 320, 232, 300);
-  cairo_pattern_add_color_stop_rgba(haze, 0, 0.45, 0.04, 0.08, 0.75);
-  cairo_pattern_add_color_stop_rgba(haze, 0.5, 0.22, 0.02, 0.06, 0.45);
-  cairo_pattern_add_color_stop_rgba(haze, 1, 0.05, 0.0, 0.02, 0.0);
+  // opaque (the screen behind is black anyway), so the haze fades out without a hard edge
+  cairo_pattern_t* haze = cairo_pattern_create_radial(320, 232 / 0.55, 10, 320, 232 / 0.55, 340);
+  cairo_pattern_add_color_stop_rgb(haze, 0, 0.34, 0.03, 0.07);
+  cairo_pattern_add_color_stop_rgb(haze, 0.5, 0.14, 0.015, 0.04);
+  cairo_pattern_add_color_stop_rgb(haze, 1, 0.02, 0.005, 0.012);
   cairo_save(cr);
   cairo_scale(cr, 1, 0.55);
   cairo_set_source(cr, haze);
-  cairo_arc(cr, 320, 232 / 0.55, 300, 0, 2 * M_PI);
-  cairo_fill(cr);
+  cairo_paint(cr);
   cairo_restore(cr);
   cairo_pattern_destroy(haze);
   // the frame: two bars broken in the middle, with angled ends

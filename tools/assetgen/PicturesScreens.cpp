@@ -160,8 +160,8 @@ void DrawTitle(art::Canvas& cv, const Picture& p) {
             item);
   art::SolidBlock(cr, p.At("flash").rect, Hex(0xFFFFFF), 2);
   KeyLegend(cr, p.At("legend").rect,
-            {{"Z / A", "SHOT"}, {"V / X", "SLASH"}, {"C / B", "BOMB, TRANCE"}, {"A / LB", "CHARGE"},
-             {"X / RB", "DETONATE"}, {"RETURN / START", "PAUSE"}, {"O / BACK", "OPTIONS"}});
+            {{"Z/A", "SHOT"}, {"V/X", "SLASH"}, {"C/B", "BOMB, TRANCE"}, {"A/LB", "CHARGE"}, {"X/RB", "DETONATE"},
+             {"RETURN/START", "PAUSE"}, {"O/BACK", "OPTIONS"}});
 }
 
 void DrawTitleBack(art::Canvas& cv, const Picture&) {
