@@ -645,7 +645,7 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
     }
   }
 
-  // Special thanks: both ships flank the words.
+  // Special thanks: both ships flank the words, in two lines to be large.
   {
     const Rect c = p.At("large16").rect;
     DrawPlayerShip(cr, c.l + 20, c.t + 21, 0.62, 0, 1, false);
@@ -655,7 +655,11 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
     look.glowWidth = 3;
     look.depth = 2;
     look.rimWidth = 2;
-    TitleLettering(cr, c.l + 40, c.t, c.w() - 80, c.h(), "ALL OUR PLAYERS", look);
+    look.glowWidth = 2;
+    look.depth = 1;
+    look.size = std::min(TitleSize(cr, c.w() - 80, 22, "ALL OUR", look), TitleSize(cr, c.w() - 80, 22, "PLAYERS", look));
+    TitleLettering(cr, c.l + 40, c.t - 1, c.w() - 80, 22, "ALL OUR", look);
+    TitleLettering(cr, c.l + 40, c.t + 20, c.w() - 80, 22, "PLAYERS", look);
   }
   // Presented by: the studio's name over two pictures, the game's five bosses lined up under the second.
   {
