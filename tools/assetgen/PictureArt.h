@@ -60,3 +60,30 @@ void DrawPlayerShip(cairo_t* cr, double cx, double cy, double scale, int ship, i
 RgbImage RenderPicture(const Picture& p);
 
 }  // namespace pics
+
+namespace pics {
+
+// Heavy title lettering: a soft glow, a dark extrusion below, a thick rim and a three-tone fill with a
+// shine across its upper half. Fitted into the box like art::Text.
+struct TitleLook {
+  art::Col top, mid, bottom;  // fill from the top of the capitals down
+  art::Col rim = art::Hex(0x0A0A14);
+  art::Col glow = art::Col{0, 0, 0, 0};
+  double rimWidth = 2.5;
+  double glowWidth = 6;
+  double depth = 3;      // extrusion, px down
+  double tracking = 0;
+  double align = 0.5;
+  bool italic = false;
+  double size = 0;       // 0: as large as fits
+};
+void TitleLettering(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
+                    const TitleLook& look);
+// The font size TitleLettering would use in the box.
+double TitleSize(cairo_t* cr, double w, double h, const std::string& text, const TitleLook& look);
+
+// Text narrowed to `squeeze` of its width, fitted into the box as art::Text would.
+void SqueezedText(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
+                  const art::TextStyle& st, double squeeze);
+
+}  // namespace pics

@@ -301,3 +301,125 @@ void DrawStageEmblem(cairo_t* cr, double x, double y, double w, double h, int st
 }
 
 }  // namespace pics
+
+#include "PictureArt.h"
+
+namespace pics {
+namespace {
+
+void TitleFont(cairo_t* cr, const TitleLook& look, double size) {
+  cairo_select_font_face(cr, "DejaVu Sans", look.italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                         CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+}
+
+// Advance width with tracking, and the capitals' top and bottom relative to the baseline.
+void TitleMeasure(cairo_t* cr, const std::string& text, double tracking, double* w, double* top, double* bottom) {
+  *w = 0, *top = 0, *bottom = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string ch(1, text[i]);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, ch.c_str(), &e);
+    *w += e.x_advance + (i ? tracking : 0);
+    if (ch != " ") *top = std::min(*top, e.y_bearing), *bottom = std::max(*bottom, e.y_bearing + e.height);
+  }
+}
+
+double TitleFit(cairo_t* cr, double w, double h, const std::string& text, const TitleLook& look, double* tw,
+                double* top, double* bottom) {
+  const double margin = look.rimWidth + look.glowWidth * 0.5;
+  const double availW = w - 2 * margin, availH = h - 2 * margin - look.depth;
+  double size = look.size > 0 ? look.size : availH * 1.4;
+  for (int i = 0; i < 40; ++i) {
+    TitleFont(cr, look, size);
+    TitleMeasure(cr, text, look.tracking, tw, top, bottom);
+    if (look.size > 0 || (*tw <= availW && *bottom - *top <= availH)) break;
+    size *= std::min(0.97, std::max(0.5, std::min(availW / *tw, availH / (*bottom - *top))));
+  }
+  return size;
+}
+
+}  // namespace
+
+double TitleSize(cairo_t* cr, double w, double h, const std::string& text, const TitleLook& look) {
+  cairo_save(cr);
+  double tw, top, bottom;
+  const double s = TitleFit(cr, w, h, text, look, &tw, &top, &bottom);
+  cairo_restore(cr);
+  return s;
+}
+
+void TitleLettering(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
+                    const TitleLook& look) {
+  cairo_save(cr);
+  double tw, top, bottom;
+  TitleFit(cr, w, h, text, look, &tw, &top, &bottom);
+  const double margin = look.rimWidth + look.glowWidth * 0.5;
+  const double tx = x + margin + (w - 2 * margin - tw) * look.align;
+  const double base = y + (h - look.depth) / 2 - (top + bottom) / 2;
+  cairo_new_path(cr);
+  double cx = tx;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string ch(1, text[i]);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, ch.c_str(), &e);
+    cairo_move_to(cr, cx, base);
+    cairo_text_path(cr, ch.c_str());
+    cx += e.x_advance + look.tracking;
+  }
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  if (look.glow.a > 0 && look.glowWidth > 0)
+    for (int i = 3; i >= 1; --i) {
+      art::Set(cr, art::Alpha(look.glow, look.glow.a * 0.3));
+      cairo_set_line_width(cr, 2 * look.rimWidth + look.glowWidth * i / 1.5);
+      cairo_stroke_preserve(cr);
+    }
+  // extrusion: the letters stacked downward in a deep shade of the bottom colour
+  for (int d = int(std::lround(look.depth)); d >= 1; --d) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_translate(cr, 0, d);
+    cairo_append_path(cr, path);
+    art::Set(cr, look.rim);
+    cairo_set_line_width(cr, 2 * look.rimWidth);
+    cairo_stroke_preserve(cr);
+    art::Set(cr, art::Shade(look.bottom, 0.35));
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  art::Set(cr, look.rim);
+  cairo_set_line_width(cr, 2 * look.rimWidth);
+  cairo_stroke_preserve(cr);
+  const double y0 = base + top, y1 = base + bottom;
+  cairo_pattern_t* g = art::VGrad(y0, y1, look.top, look.bottom);
+  cairo_pattern_add_color_stop_rgba(g, 0.48, look.mid.r, look.mid.g, look.mid.b, look.mid.a);
+  cairo_pattern_add_color_stop_rgba(g, 0.52, art::Shade(look.mid, 0.82).r, art::Shade(look.mid, 0.82).g,
+                                    art::Shade(look.mid, 0.82).b, look.mid.a);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  // shine on the upper half, a thin light edge on the whole letter
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  art::FillRect(cr, x, y0, w, (y1 - y0) * 0.3, art::Hex(0xFFFFFF, 0.28));
+  cairo_restore(cr);
+  art::Set(cr, art::Hex(0xFFFFFF, 0.35));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  cairo_path_destroy(path);
+  cairo_restore(cr);
+}
+
+void SqueezedText(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
+                  const art::TextStyle& st, double squeeze) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, squeeze, 1);
+  art::Text(cr, 0, 0, w / squeeze, h, text, st);
+  cairo_restore(cr);
+}
+
+}  // namespace pics

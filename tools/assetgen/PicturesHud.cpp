@@ -71,8 +71,23 @@ void Socket(cairo_t* cr, double x, double y, double w, double h) {
 
 void DrawReady(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
-  art::Text(cr, p.At("ready").rect, "READY", Display(Hex(0xFFFFFF), kCyan));
-  art::Text(cr, p.At("stage").rect, "STAGE", Caption(Hex(0xFFFFFF), Hex(0x90D8FF)));
+  TitleLook ready{Hex(0xFFFFFF), Hex(0xB8F4FF), Hex(0x2A8CFF)};
+  ready.glow = Hex(0x3090FF, 0.9);
+  ready.glowWidth = 5;
+  ready.depth = 3;
+  ready.italic = true;
+  ready.tracking = 4;
+  TitleLettering(cr, p.At("ready").rect.l, p.At("ready").rect.t, 200, 40, "READY", ready);
+  {  // "STAGE" in the same lettering, smaller, with a short underline
+    const Rect c = p.At("stage").rect;
+    TitleLook st{Hex(0xFFFFFF), Hex(0xD8F0FF), Hex(0x60A8FF)};
+    st.glow = Hex(0x3090FF, 0.7);
+    st.glowWidth = 3;
+    st.depth = 2;
+    st.rimWidth = 2;
+    st.italic = true;
+    TitleLettering(cr, c.l, c.t, c.w(), c.h() - 2, "STAGE", st);
+  }
   const Rect bar = p.At("bar").rect;
   cairo_pattern_t* g = art::HGrad(bar.l, bar.r, Hex(0x2080FF), Hex(0x50E0FF, 0.0));
   cairo_pattern_add_color_stop_rgba(g, 0.1, 0.4, 0.9, 1, 1);
@@ -81,15 +96,36 @@ void DrawReady(art::Canvas& cv, const Picture& p) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   art::FillRect(cr, bar.l, bar.t + 1, 30, 8, kPale);
-  for (int n = 1; n <= 4; ++n)
-    art::Text(cr, p.At("number" + std::to_string(n)).rect, std::to_string(n), Display(Hex(0xFFFFFF), kAmber));
+  TitleLook num{Hex(0xFFFFFF), Hex(0xFFE0A0), Hex(0xFF8A20)};
+  num.glow = Hex(0xFF9020, 0.8);
+  num.glowWidth = 3;
+  num.depth = 3;
+  num.italic = true;
+  double size = 1000;
+  for (int n = 1; n <= 4; ++n) size = std::min(size, TitleSize(cr, 30, 40, std::to_string(n), num));
+  num.size = size;
+  for (int n = 1; n <= 4; ++n) {
+    const Rect c = p.At("number" + std::to_string(n)).rect;
+    TitleLettering(cr, c.l, c.t, c.w(), c.h(), std::to_string(n), num);
+  }
   const Rect five = p.At("number5").rect;
-  art::Text(cr, five.l, five.t, 30, 40, "5", Display(Hex(0xFFFFFF), kRed));
-  art::Text(cr, five.l + 28, five.t + 8, 52, 24, "FINAL", Caption(Hex(0xFFE0E0), kRed));
+  TitleLook last{Hex(0xFFFFFF), Hex(0xFFB0A8), Hex(0xFF2830)};
+  last.glow = Hex(0xFF3020, 0.8);
+  last.glowWidth = 3;
+  last.depth = 3;
+  last.italic = true;
+  last.size = size;
+  TitleLettering(cr, five.l, five.t, 30, 40, "5", last);
+  art::TextStyle fin = Caption(Hex(0xFFF0E8), kRed);
+  fin.italic = true;
+  fin.outline = Hex(0x300406);
+  art::Text(cr, five.l + 28, five.t + 9, 52, 22, "FINAL", fin);
   for (int s = 1; s <= 5; ++s) {
     art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xB0C8FF));
     st.align = 0;
     st.tracking = 1;
+    st.glow = Hex(0x2060C0, 0.6);
+    st.glowWidth = 2;
     art::Text(cr, p.At("name" + std::to_string(s)).rect, kStageNames[s - 1], st);
   }
   // the shutter: constant down each column (the game stretches it 26 times), rims at both sides
@@ -341,12 +377,14 @@ void DrawContinue(art::Canvas& cv, const Picture& p) {
       art::Set(cr, kAmber);
       cairo_fill(cr);
     }
-    art::TextStyle st = Display(Hex(0xFFFFFF), kCyan);
+    TitleLook st{Hex(0xFFFFFF), Hex(0xB8F4FF), Hex(0x2A8CFF)};
     st.italic = true;
     st.tracking = 3;
-    st.glow = art::Alpha(Hex(0x2070FF), 0.9);
-    st.glowWidth = 5;
-    art::Text(cr, t.l + 30, t.t + 20, 340, 70, "CONTINUE?", st);
+    st.glow = Hex(0x2070FF, 0.9);
+    st.glowWidth = 7;
+    st.depth = 4;
+    st.rimWidth = 3;
+    TitleLettering(cr, t.l + 30, t.t + 16, 340, 78, "CONTINUE?", st);
   }
   const Rect bar = p.At("cursorBar").rect;
   cairo_pattern_t* g = art::HGrad(bar.l, bar.r, Hex(0x2060C0), Hex(0x102040));
@@ -382,20 +420,58 @@ void DrawContinue(art::Canvas& cv, const Picture& p) {
 
 void DrawGameOver(art::Canvas& cv, const Picture&) {
   cairo_t* cr = cv.cr;
-  art::TextStyle st = Display(Hex(0xFFFFFF), Hex(0xFF3040));
-  st.tracking = 6;
-  art::Text(cr, 60, 180, 520, 100, "GAME OVER", st);
+  // Shown alone on a black screen, fading in: a red haze, a broken frame, the title and the prompt.
+  // opaque (the screen behind is black anyway), so the haze fades out without a hard edge
+  cairo_pattern_t* haze = cairo_pattern_create_radial(320, 232 / 0.55, 10, 320, 232 / 0.55, 340);
+  cairo_pattern_add_color_stop_rgb(haze, 0, 0.34, 0.03, 0.07);
+  cairo_pattern_add_color_stop_rgb(haze, 0.5, 0.14, 0.015, 0.04);
+  cairo_pattern_add_color_stop_rgb(haze, 1, 0.02, 0.005, 0.012);
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.55);
+  cairo_set_source(cr, haze);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_pattern_destroy(haze);
+  // the frame: two bars broken in the middle, with angled ends
   for (int s = -1; s <= 1; s += 2) {
-    cairo_pattern_t* g = art::HGrad(320 - 260, 320 + 260, Hex(0xFF3040, 0.0), Hex(0xFF3040, 0.0));
-    cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.3, 0.3, 1);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 60, 240 + s * 62, 520, 3);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    const double y = 232 + s * 70;
+    for (int side = -1; side <= 1; side += 2) {
+      const double inner = 320 + side * 36, outer = 320 + side * 270;
+      cairo_pattern_t* g = art::HGrad(inner, outer, Hex(0xFF5058), Hex(0xFF2030, 0.0));
+      cairo_set_source(cr, g);
+      cairo_move_to(cr, inner, y - 2);
+      cairo_line_to(cr, outer, y - 2);
+      cairo_line_to(cr, outer, y + 2);
+      cairo_line_to(cr, inner + side * 6, y + 2);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
+    }
+    for (int k = -1; k <= 1; ++k) {  // three sparks in the break
+      cairo_rectangle(cr, 320 + k * 12 - 2, y - 2, 4, 4);
+      art::Set(cr, k ? Hex(0xFF8060) : Hex(0xFFE0C0));
+      cairo_fill(cr);
+    }
   }
-  art::TextStyle sub = Caption(Hex(0xC8D0E8), Hex(0x8890B0));
-  sub.bold = false;
-  art::Text(cr, 170, 320, 300, 24, "PRESS Z OR B BUTTON", sub);
+  TitleLook st{Hex(0xFFFFFF), Hex(0xFFB8B0), Hex(0xD01020)};
+  st.glow = Hex(0xFF2020, 0.9);
+  st.glowWidth = 10;
+  st.depth = 6;
+  st.rimWidth = 3.5;
+  st.rim = Hex(0x200206);
+  st.tracking = 6;
+  TitleLettering(cr, 120, 176, 400, 112, "GAME OVER", st);
+  // the prompt on a dark plate with key caps
+  art::RoundRect(cr, 170, 330, 300, 34, 8);
+  art::Set(cr, Hex(0x140A14, 0.9));
+  cairo_fill_preserve(cr);
+  art::Set(cr, Hex(0xA03040));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  art::TextStyle sub = Caption(Hex(0xFFFFFF), Hex(0xFFD0C8));
+  sub.tracking = 2;
+  sub.outlineWidth = 1.6;
+  art::Text(cr, 180, 334, 280, 26, "PRESS Z OR B BUTTON", sub);
 }
 
 void DrawGauge(art::Canvas& cv, const Picture& p) {
@@ -520,23 +596,34 @@ void DrawResult(art::Canvas& cv, const Picture& p) {
   const Rect t = p.At("title").rect;
   // drawn at x 110, so only cell x 10-410 falls inside the play field: keep a margin within that
   art::Text(cr, t.l + 24, t.t, 372, 60, "STAGE CLEAR", Display(Hex(0xFFFFFF), kCyan));
-  struct Row { const char* cell; const char* label; };
-  const Row rows[3] = {{"bombRow", "BOMB BONUS"}, {"lifeRow", "LIFE BONUS"}, {"chainRow", "CHAIN BONUS"}};
+  // Each row cell is drawn at screen (145, 100 + 70 i). Over it the game puts the count's digit at cell
+  // x 55-75 (chain: up to three digits, x 55-115) and the eight bonus digits at x 165-325, y 15-45.
+  // The labels share that line: the row's name between the count and the bonus, the chain's name at the
+  // left where the other rows have their icon.
+  art::TextStyle lab = Caption(Hex(0xFFFFFF), Hex(0x90C8FF));
+  lab.size = 13;
+  lab.pad = 0;
+  lab.outlineWidth = 1.6;
+  const char* rows[3] = {"bombRow", "lifeRow", "chainRow"};
   for (int i = 0; i < 3; ++i) {
-    const Rect r = p.At(rows[i].cell).rect;
+    const Rect r = p.At(rows[i]).rect;
     if (i == 0) Bomb(cr, r.l + 18, r.t + 18, 11);
     if (i < 2) Times(cr, r.l + 34, r.t + 5, 20, kPale);
-    if (i == 2) {
-      art::TextStyle tl = Caption(Hex(0xFFFFFF), Hex(0x90C8FF));
-      tl.align = 0;
-      art::Text(cr, r.l + 2, r.t + 12, 52, 20, "TOTAL", tl);
+    if (i < 2) {
+      lab.align = 0.5;
+      SqueezedText(cr, r.l + 77, r.t + 19, 84, 20, i ? "LIFE BONUS" : "BOMB BONUS", lab, 0.8);
+    } else {
+      art::TextStyle name = lab;
+      name.bottom = Hex(0xFFC080);
+      name.align = 0;
+      SqueezedText(cr, r.l + 2, r.t + 14, 52, 20, "CHAIN", name, 0.8);
+      lab.align = 0.5;
+      SqueezedText(cr, r.l + 116, r.t + 19, 46, 20, "BONUS", lab, 0.8);
     }
-    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0x90C8FF));
-    st.align = 0;
-    art::Text(cr, r.l + 4, r.t + 46, 180, 22, rows[i].label, st);
-    cairo_pattern_t* g = art::HGrad(r.l, r.r, Hex(0x50E0FF), Hex(0x50E0FF, 0.0));
+    // a faint rule under the whole line, just below the bonus digits
+    cairo_pattern_t* g = art::HGrad(r.l, r.r, Hex(0x50E0FF, 0.9), Hex(0x50E0FF, 0.0));
     cairo_set_source(cr, g);
-    cairo_rectangle(cr, r.l + 4, r.t + 67, r.w() - 8, 2);
+    cairo_rectangle(cr, r.l + 4, r.t + 44, r.w() - 8, 2);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
   }

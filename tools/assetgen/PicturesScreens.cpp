@@ -1,4 +1,5 @@
 // Front-end and records screens: logo, title, select, ranking, name entry, characters, staff roll.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -159,8 +160,8 @@ void DrawTitle(art::Canvas& cv, const Picture& p) {
             item);
   art::SolidBlock(cr, p.At("flash").rect, Hex(0xFFFFFF), 2);
   KeyLegend(cr, p.At("legend").rect,
-            {{"Z / A", "SHOT"}, {"V / X", "SLASH"}, {"C / B", "BOMB, TRANCE"}, {"A / LB", "CHARGE"},
-             {"X / RB", "DETONATE"}, {"RETURN / START", "PAUSE"}});
+            {{"Z/A", "SHOT"}, {"V/X", "SLASH"}, {"C/B", "BOMB, TRANCE"}, {"A/LB", "CHARGE"}, {"X/RB", "DETONATE"},
+             {"RETURN/START", "PAUSE"}, {"O/BACK", "OPTIONS"}});
 }
 
 void DrawTitleBack(art::Canvas& cv, const Picture&) {
@@ -380,7 +381,30 @@ void DrawRanking(art::Canvas& cv, const Picture& p) {
   art::TextStyle head = Caption(Hex(0xFFFFFF), kCyan);
   head.tracking = 3;
   art::Text(cr, p.At("header").rect, "RANKING - TOP FIVE PILOTS", head);
-  art::Text(cr, p.At("footerA").rect, "FIGHTER", Caption(Hex(0xFFFFFF), Hex(0xA0C0F0)));
+  {
+    // The bar lies at screen x -5 to 275, y 440; its caption (footerA) at x 90-200. The framed pair of
+    // labels at x 300-480 shows the chosen row's play style and ship: the bar points at it.
+    const Rect c = p.At("bottomBar").rect;
+    for (int k = 0; k < 3; ++k) {
+      const double x = c.l + 214 + k * 18, cy = c.t + 20;
+      cairo_move_to(cr, x, cy - 8);
+      cairo_line_to(cr, x + 9, cy);
+      cairo_line_to(cr, x, cy + 8);
+      cairo_line_to(cr, x + 5, cy + 8);
+      cairo_line_to(cr, x + 14, cy);
+      cairo_line_to(cr, x + 5, cy - 8);
+      cairo_close_path(cr);
+      art::Set(cr, art::Mix(kCyan, Hex(0xFFFFFF), 0.3 * k));
+      cairo_fill(cr);
+    }
+    art::TextStyle hint = Small(Hex(0xB8C8F0));
+    hint.size = 11;
+    hint.align = 0;
+    art::Text(cr, c.l + 16, c.t + 10, 80, 20, "\xE2\x86\x91\xE2\x86\x93 ROW", hint);
+  }
+  art::TextStyle foot = Caption(Hex(0xFFFFFF), Hex(0xA0C0F0));
+  foot.tracking = 1;
+  art::Text(cr, p.At("footerA").rect, "TYPE & SHIP", foot);
   {
     // drawn over the type labels: a rim only, its inside left see-through
     const Rect c = p.At("footerB").rect;
@@ -394,11 +418,29 @@ void DrawRanking(art::Canvas& cv, const Picture& p) {
       art::FillRect(cr, x, c.b - 6, 10, 2, Hex(0xFFFFFF));
     }
   }
+  // Both style labels land at screen x 315 and the ship label at x 387; the trance label's cell is
+  // only 40 px wide, so each style tag keeps to its cell's left 40 px and every tag shares one size.
   const char* labels[4] = {"styleLabel0", "styleLabel1", "shipLabel0", "shipLabel1"};
-  const char* texts[4] = {"BOMB", "TRNC", kShipNames[0], kShipNames[1]};
+  const char* texts[4] = {"BOMB", "TRANCE", kShipNames[0], kShipNames[1]};
   const Col cols[4] = {Hex(0xFF7040), kViolet, kCyan, kAmber};
-  for (int i = 0; i < 4; ++i)
-    art::Text(cr, p.At(labels[i]).rect, texts[i], Caption(Hex(0xFFFFFF), cols[i]));
+  for (int i = 0; i < 4; ++i) {
+    const Rect c = p.At(labels[i]).rect;
+    const bool style = i < 2;
+    const double x = style ? c.l + 1 : c.l + 3, w = style ? 38 : 74;
+    art::RoundRect(cr, x, c.t + 1, w, c.h() - 2, 4);
+    cairo_pattern_t* g = art::VGrad(c.t, c.b, art::Shade(cols[i], 0.55), art::Shade(cols[i], 0.25));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    art::Set(cr, cols[i]);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    art::TextStyle st = Caption(Hex(0xFFFFFF), art::Mix(cols[i], Hex(0xFFFFFF), 0.6));
+    st.size = 12;
+    st.pad = 0;
+    st.outlineWidth = 1.2;
+    SqueezedText(cr, x + 1, c.t + 1, w - 2, c.h() - 2, texts[i], st, style ? 0.7 : 0.86);
+  }
 }
 
 void DrawRankingBack(art::Canvas& cv, const Picture&) {
@@ -444,61 +486,212 @@ void DrawChara(art::Canvas& cv, const Picture& p) {
   for (int s = 0; s < 2; ++s) {
     const Rect c = p.At("style" + std::to_string(s)).rect;
     cairo_t* cr = cv.cr;
-    art::GlowDot(cr, c.l + 75, c.t + 200, 70, art::Alpha(s ? kViolet : Hex(0xFF7040), 0.5));
-    DrawPilot(cr, c.l + 5, c.t + 10, 140, 420, s, true);
+    art::GlowDot(cr, c.l + 75, c.t + 190, 70, art::Alpha(s ? kViolet : Hex(0xFF7040), 0.5));
+    DrawPilot(cr, c.l + 8, c.t + 8, 134, 370, s, true);
   }
-  // both captions at one size
+  // both captions at one size, inside the frame the ranking draws around the picture (screen y 26-446
+  // with the picture at y 30: its rows up to 416)
   for (int s = 0; s < 2; ++s) {
     const Rect c = p.At("style" + std::to_string(s)).rect;
     art::TextStyle st = Display(Hex(0xFFFFFF), s ? kViolet : Hex(0xFF7040));
-    st.size = art::FitSize(cv.cr, 150, 30, kStyleNames[1], st);
-    art::Text(cv.cr, c.l, c.t + 420, 150, 30, kStyleNames[s], st);
+    st.size = art::FitSize(cv.cr, 136, 26, kStyleNames[1], st);
+    art::Text(cv.cr, c.l + 7, c.t + 382, 136, 26, kStyleNames[s], st);
   }
 }
 
+namespace {
+
+// A sheet of the game's own art, drawn in memory to lift pictures from.
+struct Sheet {
+  const Picture& pic;
+  art::Canvas canvas;
+  Sheet(const char* file, DrawFn draw) : pic(PictureOf(file)), canvas(pic.width, pic.height) { draw(canvas, pic); }
+  // The named cell scaled to fit a size x size box centred on (cx, cy).
+  void Put(cairo_t* cr, const char* cell, double cx, double cy, double size) const {
+    const Rect c = pic.At(cell).rect;
+    const double k = size / std::max(c.w(), c.h());
+    cairo_save(cr);
+    cairo_rectangle(cr, cx - c.w() * k / 2, cy - c.h() * k / 2, c.w() * k, c.h() * k);
+    cairo_clip(cr);
+    cairo_translate(cr, cx - (c.l + c.w() / 2.0) * k, cy - (c.t + c.h() / 2.0) * k);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, canvas.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+};
+
+// A round badge with a picture in it, for the credit lines and the names.
+void Badge(cairo_t* cr, double cx, double cy, double r, Col rim) {
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_pattern_t* g = art::VGrad(cy - r, cy + r, Hex(0x243058), Hex(0x0C1024));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, rim);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
 void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
-  const art::TextStyle head = Caption(Hex(0xFFFFFF), kCyan);
-  art::TextStyle line = Small(Hex(0xE0E8FF));
-  line.align = 0;
-  art::TextStyle name = Caption(Hex(0xFFFFFF), Hex(0xFFD080));
-  art::TextStyle large = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
-  // The roll shows lines 6, 9, 10 and 12 beside the first team name, then 7, 8, 11 and 12 beside
-  // the second, under heading 2.
-  const std::pair<const char*, const char*> items[] = {
-      {"heading1", "STAFF"},
-      {"heading2", "PROGRAM & SOUND"},
-      {"heading3", "GRAPHICS"},
-      {"heading4", "SPECIAL THANKS"},
-      {"heading5", "PRESENTED BY"},
-      {"line6", "GAME DESIGN AND PROGRAM"},
-      {"line7", "TITLE AND BOSS THEMES"},
-      {"line8", "STAGE MUSIC"},
-      {"line9", "ENEMY AND BOSS PATTERNS"},
-      {"line10", "SYSTEM DESIGN"},
-      {"line11", "SOUND EFFECTS"},
-      {"line12", "PLAY TESTING"},
-      {"nameA", "VORTELLA TEAM"},
-      {"nameB", "SOUND TEAM"},
-      {"nameC", "GRAPHICS TEAM"},
-      {"large16", "ALL OUR PLAYERS"},
-      {"large17", "VORTELLA"},
-      {"large18", "TEAM"},
-  };
-  // one size per kind of item, so the roll reads as one piece
-  const char* kinds[4] = {"heading", "line", "name", "large"};
-  const art::TextStyle* styles[4] = {&head, &line, &name, &large};
-  for (int k = 0; k < 4; ++k) {
-    std::vector<std::pair<Rect, std::string>> group;
-    for (const auto& it : items)
-      if (std::string(it.first).rfind(kinds[k], 0) == 0) group.push_back({p.At(it.first).rect, it.second});
-    art::TextStyle st = *styles[k];
-    if (k != 1) st.align = 0;
-    TextGroup(cr, group, st);
+  const Sheet bosses("Gra/Boss1.bmp", DrawBosses);
+  const Sheet small("Gra/SEnemy1.bmp", DrawSmallEnemies);
+
+  // Headings in the title lettering.
+  {
+    TitleLook head{Hex(0xFFFFFF), Hex(0xC0F0FF), Hex(0x3A9CFF)};
+    head.glow = Hex(0x2a7cff, 0.8);
+    head.glowWidth = 3;
+    head.depth = 2;
+    head.rimWidth = 2;
+    head.tracking = 1.5;
+    head.align = 0;
+    const std::pair<const char*, const char*> tall[3] = {
+        {"heading1", "STAFF"}, {"heading2", "CODE & SOUND"}, {"heading3", "GRAPHICS"}};
+    const std::pair<const char*, const char*> low[2] = {{"heading4", "SPECIAL THANKS"}, {"heading5", "PRESENTED BY"}};
+    // each heading shows on its own: each as large as its cell allows
+    for (const auto& [cell, text] : tall) {
+      const Rect c = p.At(cell).rect;
+      TitleLettering(cr, c.l, c.t, c.w(), c.h(), text, head);
+    }
+    head.top = Hex(0xFFFFFF), head.mid = Hex(0xFFE8B0), head.bottom = Hex(0xFF9830);
+    head.glow = Hex(0xFF8020, 0.7);
+    for (const auto& [cell, text] : low) {
+      const Rect c = p.At(cell).rect;
+      TitleLettering(cr, c.l, c.t, c.w(), c.h(), text, head);
+    }
   }
-  art::TextStyle close = Display(Hex(0xFFFFFF), Hex(0x60A8FF));
-  close.tracking = 3;
-  art::Text(cr, p.At("closing").rect, "THANK YOU FOR PLAYING", close);
+
+  // Credit lines: a small badge with a piece of the game at the left, the role beside it.
+  {
+    struct Line { const char* cell; const char* text; int art; };
+    // art: 0-4 a boss, 5-9 an enemy, 10 the player's ship, 11 a note
+    const Line lines[7] = {
+        {"line6", "GAME DESIGN & PROGRAM", 10}, {"line7", "TITLE & BOSS THEMES", 11},
+        {"line8", "STAGE MUSIC", 11},           {"line9", "ENEMY & BOSS PATTERNS", 2},
+        {"line10", "SYSTEM DESIGN", 5},         {"line11", "SOUND EFFECTS", 11},
+        {"line12", "PLAY TESTING", 6}};
+    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xC8D8FF));
+    st.align = 0;
+    st.pad = 0;
+    st.outlineWidth = 1.4;
+    st.tracking = 0.5;
+    double size = 1000;
+    for (const Line& l : lines) {
+      const Rect c = p.At(l.cell).rect;
+      size = std::min(size, art::FitSize(cr, c.w() - 20, c.h(), l.text, st));
+    }
+    st.size = size;
+    for (const Line& l : lines) {
+      const Rect c = p.At(l.cell).rect;
+      const double cx = c.l + 8, cy = c.t + 8;
+      Badge(cr, cx, cy, 7.5, kCyan);
+      if (l.art == 10) {
+        DrawPlayerShip(cr, cx, cy, 0.2, 0, 0, false);
+      } else if (l.art == 11) {
+        cairo_arc(cr, cx - 1.5, cy + 3, 2.2, 0, 2 * M_PI);  // a note
+        art::Set(cr, Hex(0xFFD080));
+        cairo_fill(cr);
+        art::FillRect(cr, cx + 0.2, cy - 4.5, 1.2, 7.5, Hex(0xFFD080));
+        art::FillRect(cr, cx + 0.2, cy - 4.5, 3.5, 1.5, Hex(0xFFD080));
+      } else if (l.art < 5) {
+        const char* b[5] = {"boss1", "boss2", "boss3", "boss4ship0Level", "boss5"};
+        bosses.Put(cr, b[l.art], cx, cy, 14);
+      } else {
+        small.Put(cr, l.art == 5 ? "type06" : "type12", cx, cy, 13);
+      }
+      art::Text(cr, c.l + 19, c.t, c.w() - 19, c.h(), l.text, st);
+    }
+  }
+
+  // The three names: a portrait badge with a piece of the game, the given name small over the family
+  // name in large letters.
+  {
+    struct Name { const char* cell; const char* given; const char* family; };
+    const Name names[3] = {
+        {"nameA", "KAITO", "VELLAN"}, {"nameB", "NORA", "QUILLEN"}, {"nameC", "ELSA", "MORVAIN"}};
+    TitleLook big{Hex(0xFFFFFF), Hex(0xFFE8C0), Hex(0xFFA040)};
+    big.glow = Hex(0xFF9020, 0.6);
+    big.glowWidth = 2;
+    big.depth = 2;
+    big.rimWidth = 1.8;
+    big.align = 0;
+    big.tracking = 1;
+    double size = 1000;
+    for (const Name& n : names) {
+      const Rect c = p.At(n.cell).rect;
+      size = std::min(size, TitleSize(cr, c.w() - 42, 28, n.family, big));
+    }
+    big.size = size;
+    art::TextStyle small = Caption(Hex(0xFFFFFF), Hex(0xD0E0FF));
+    small.align = 0;
+    small.size = 11;
+    small.tracking = 3;
+    small.outlineWidth = 1.4;
+    small.pad = 0;
+    for (int i = 0; i < 3; ++i) {
+      const Rect c = p.At(names[i].cell).rect;
+      const double cx = c.l + 20, cy = c.t + 20;
+      Badge(cr, cx, cy, 18, i == 0 ? kCyan : i == 1 ? kAmber : kViolet);
+      if (i == 0) DrawPlayerShip(cr, cx, cy, 0.5, 0, 0, false);
+      if (i == 1) DrawPlayerShip(cr, cx, cy, 0.5, 1, 0, true);
+      if (i == 2) bosses.Put(cr, "boss3", cx, cy, 34);
+      art::Text(cr, c.l + 44, c.t + 1, c.w() - 44, 11, names[i].given, small);
+      TitleLettering(cr, c.l + 40, c.t + 11, c.w() - 40, 29, names[i].family, big);
+    }
+  }
+
+  // Special thanks: both ships flank the words, in two lines to be large.
+  {
+    const Rect c = p.At("large16").rect;
+    DrawPlayerShip(cr, c.l + 20, c.t + 21, 0.62, 0, 1, false);
+    DrawPlayerShip(cr, c.r - 20, c.t + 21, 0.62, 1, -1, false);
+    TitleLook look{Hex(0xFFFFFF), Hex(0xD8ECFF), Hex(0x60A8FF)};
+    look.glow = Hex(0x3080FF, 0.7);
+    look.glowWidth = 3;
+    look.depth = 2;
+    look.rimWidth = 2;
+    look.glowWidth = 2;
+    look.depth = 1;
+    look.size = std::min(TitleSize(cr, c.w() - 80, 22, "ALL OUR", look), TitleSize(cr, c.w() - 80, 22, "PLAYERS", look));
+    TitleLettering(cr, c.l + 40, c.t - 1, c.w() - 80, 22, "ALL OUR", look);
+    TitleLettering(cr, c.l + 40, c.t + 20, c.w() - 80, 22, "PLAYERS", look);
+  }
+  // Presented by: the studio's name over two pictures, the game's five bosses lined up under the second.
+  {
+    const Rect a = p.At("large17").rect;
+    TitleLook look{Hex(0xFFFFFF), Hex(0xD8F4FF), Hex(0x40B0FF)};
+    look.glow = Hex(0x3080FF, 0.7);
+    look.glowWidth = 3;
+    look.depth = 2;
+    look.rimWidth = 2;
+    TitleLettering(cr, a.l, a.t + 2, a.w(), a.h() - 4, "NORTHWIND", look);
+    const Rect b = p.At("large18").rect;
+    art::TextStyle st = Caption(Hex(0xFFFFFF), Hex(0xB0D0F0));
+    st.tracking = 4;
+    st.pad = 1;
+    art::Text(cr, b.l, b.t, b.w(), 17, "SOFTWORKS", st);
+    const char* parade[5] = {"boss1", "boss2", "boss3", "boss4ship0Level", "boss5"};
+    for (int i = 0; i < 5; ++i) bosses.Put(cr, parade[i], b.l + 13 + i * 26, b.t + 30, 23);
+  }
+  // The closing picture, alone on the screen for six seconds: the words between the two ships, a line of
+  // enemies below.
+  {
+    const Rect c = p.At("closing").rect;
+    DrawPlayerShip(cr, c.l + 26, c.t + 25, 0.72, 0, 0, true);
+    DrawPlayerShip(cr, c.r - 26, c.t + 25, 0.72, 1, 0, true);
+    TitleLook look{Hex(0xFFFFFF), Hex(0xC8F0FF), Hex(0x3A8CFF)};
+    look.glow = Hex(0x3080FF, 0.9);
+    look.glowWidth = 5;
+    look.depth = 3;
+    look.tracking = 3;
+    look.italic = true;
+    TitleLettering(cr, c.l + 56, c.t, c.w() - 112, c.h() - 2, "THANK YOU FOR PLAYING", look);
+  }
 }
 
 }  // namespace pics
