@@ -1,6 +1,7 @@
 #include "screens/OptionsScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/KeyCodes.h"
@@ -13,8 +14,9 @@ constexpr RECT kRowLit{0, 440, 580, 468};
 constexpr RECT kSlot{0, 470, 92, 494}, kSlotLit{96, 470, 188, 494}, kSlotWait{192, 470, 284, 494};
 constexpr RECT kTitle{290, 470, 490, 506}, kPageKeys{0, 508, 280, 534}, kPageOther{290, 508, 570, 534};
 constexpr RECT kHintRows{0, 536, 600, 558}, kHintKeys{0, 560, 600, 582}, kHintWait{0, 584, 600, 606};
-constexpr RECT kFont{0, 780, 160, 888}, kFontSmall{170, 780, 282, 858}, kNotePanel{0, 888, 560, 912};
-constexpr int kGlyphW = 10, kGlyphH = 18, kSmallW = 7, kSmallH = 13;
+constexpr RECT kFont{0, 780, 160, 888}, kFontSmall{170, 780, 282, 864}, kNotePanel{0, 888, 560, 912};
+constexpr int kGlyphW = 10, kGlyphH = 18, kSmallW = 7, kSmallH = 14;
+constexpr int kSmallAdvance = kSmallW;
 
 // The label of row i (19: the keyboard heading, 20: the controller heading).
 constexpr RECT LabelCell(int i) {
@@ -43,7 +45,7 @@ void Put(std::vector<DrawCmd>& out, int32_t texture, const RECT& src, float x, f
 }
 
 float TextWidth(const std::string& text, bool small) {
-  return static_cast<float>(text.size() * (small ? kSmallW : kGlyphW));
+  return static_cast<float>(text.size() * (small ? kSmallAdvance : kGlyphW));
 }
 
 // Keeps a bound key or button in slot 1 when slot 2 has one and slot 1 has none.
@@ -174,7 +176,9 @@ void DrawOptionsText(std::vector<DrawCmd>& out, int32_t texture, bool small, con
     if (c <= 32 || c > 126) continue;
     const int g = c - 32;
     const int l = font.left + (g % 16) * w, t = font.top + (g / 16) * h;
-    Put(out, texture, RECT{l, t, l + w, t + h}, x + static_cast<float>(i * w), y, color);
+    // whole pixels: a letter between two pixels would lose a column
+    Put(out, texture, RECT{l, t, l + w, t + h}, std::floor(x) + static_cast<float>(i * (small ? kSmallAdvance : kGlyphW)),
+        std::floor(y), color);
   }
 }
 
@@ -198,7 +202,7 @@ std::vector<std::pair<std::string, std::string>> LegendPairs(const Settings& s) 
           {"O / BACK", "OPTIONS"}};
 }
 
-constexpr size_t kLegendChars = 640 / kSmallW - 1;
+constexpr size_t kLegendChars = (640 - kSmallW) / kSmallAdvance;
 
 size_t LegendLength(const std::vector<std::pair<std::string, std::string>>& pairs, size_t gap) {
   size_t length = 0;
@@ -292,6 +296,7 @@ void OptionsScreen::Navigate(OptionsNav nav) {
     if (nav == OptionsNav::Back) capture_ = Capture::None;
     return;
   }
+  note_.clear();  // any move puts the last note away
   noteTimer_ = 0;
   const bool action = row_ < kActionCount;
   switch (nav) {
@@ -496,13 +501,14 @@ void OptionsScreen::DrawOthers(std::vector<DrawCmd>& out) const {
         break;
       case OptionsRow::ReducedFlashing: value = settings_.reducedFlashing ? "ON" : "OFF"; break;
       case OptionsRow::StartupQuestion: value = settings_.askStartupQuestion ? "ASK" : "DO NOT ASK"; break;
-      case OptionsRow::Defaults:
-      case OptionsRow::Done: continue;
+      case OptionsRow::Defaults: value = "[ RESET ALL ]"; break;
+      case OptionsRow::Done: value = "[ SAVE AND CLOSE ]"; break;
     }
     const float centre = 450;
     const float x = centre - TextWidth(value, false) / 2;
-    DrawOptionsText(out, texture_, false, value, x, y + 3, here ? kKeyText : kText);
-    if (here) {
+    const bool button = r >= static_cast<int>(OptionsRow::Defaults);
+    DrawOptionsText(out, texture_, false, value, x, y + 3, here ? kKeyText : button ? kDimText : kText);
+    if (here && !button) {
       DrawOptionsText(out, texture_, false, "<", x - 2.5f * kGlyphW, y + 3, kKeyText);
       DrawOptionsText(out, texture_, false, ">", x + TextWidth(value, false) + 1.5f * kGlyphW, y + 3, kKeyText);
     }

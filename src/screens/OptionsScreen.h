@@ -85,7 +85,7 @@ class OptionsScreen {
 std::string KeyLabel(uint8_t code);
 std::string PadLabel(Pad pad);
 
-// Writes `text` with the font of Gra/Options.bmp (`small`: the 7 x 13 one, else 10 x 18), top-left at (x, y).
+// Writes `text` with the font of Gra/Options.bmp (`small`: the 7 x 14 one, else 10 x 18), top-left at (x, y).
 void DrawOptionsText(std::vector<DrawCmd>& out, int32_t texture, bool small, const std::string& text, float x, float y,
                      uint32_t color);
 // The title's controls line with the keys as bound, and its draws over the legend's place (0, 428),

@@ -365,7 +365,7 @@ std::vector<Picture> Build() {
       const int l = 210 * (i % 3), t = 610 + 24 * (i / 3);
       b.C(i < 19 ? N("row", i) : i == 19 ? "headKeys" : "headPads", l, t, l + 200, t + 24);
     }
-    b.C("font", 0, 780, 160, 888).C("fontSmall", 170, 780, 282, 858);
+    b.C("font", 0, 780, 160, 888).C("fontSmall", 170, 780, 282, 864);
     b.C("notePanel", 0, 888, 560, 912);
     all.push_back(b.p);
   }

@@ -27,10 +27,12 @@ const char* const kRowLabels[19] = {
 };
 
 // Printable ASCII from the space on, 16 glyphs a row, each centred in its w x h cell: white with a
-// dark rim, so the game can tint it.
-void Font(cairo_t* cr, const Rect& box, int w, int h, double size) {
+// dark rim, so the game can tint it. `narrow` < 1 squeezes the letters sideways.
+void Font(cairo_t* cr, const Rect& box, int w, int h, double size, double narrow) {
   cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, size * narrow, size);
+  cairo_set_font_matrix(cr, &m);
   cairo_font_extents_t fe;
   cairo_font_extents(cr, &fe);
   const double baseline = (h + fe.ascent - fe.descent) / 2.0;
@@ -47,7 +49,7 @@ void Font(cairo_t* cr, const Rect& box, int w, int h, double size) {
     cairo_move_to(cr, x + (w - te.x_advance) / 2.0, y + baseline);
     cairo_text_path(cr, text);
     art::Set(cr, Hex(0x080A14));
-    cairo_set_line_width(cr, size > 12 ? 2.2 : 1.6);
+    cairo_set_line_width(cr, size > 12 ? 2.2 : 1.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
     cairo_pattern_t* g = art::VGrad(y + 2, y + h - 2, Hex(0xFFFFFF), Hex(0xD8DCE4));
@@ -134,8 +136,8 @@ void DrawOptions(art::Canvas& cv, const Picture& p) {
   head.tracking = 2;
   TextGroup(cr, {{p.At("headKeys").rect, "KEYBOARD"}, {p.At("headPads").rect, "CONTROLLER"}}, head);
 
-  Font(cr, p.At("font").rect, 10, 18, 15);
-  Font(cr, p.At("fontSmall").rect, 7, 13, 11);
+  Font(cr, p.At("font").rect, 10, 18, 15, 1.0);
+  Font(cr, p.At("fontSmall").rect, 7, 14, 11, 0.82);
 
   // the line that asks for a key and says what happened, between the rows and the hints
   const Rect note = p.At("notePanel").rect;
