@@ -1,6 +1,7 @@
 #include "platform/OptionsOverlay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "app/KeyCodes.h"
@@ -204,13 +205,17 @@ bool OptionsOverlay::HandleEvent(const SDL_Event& e, bool mayOpen, const Setting
       if (!mayOpen) return false;
       events_.Forget();
       screen.Open(settings);
+      if (SDL_getenv("VORTELLA_VERBOSE")) std::fprintf(stderr, "vortella: options open\n");
       return true;
     case OptionsInput::Kind::Nav: screen.Navigate(in.nav); break;
     case OptionsInput::Kind::Key: screen.KeyPressed(in.key); break;
     case OptionsInput::Kind::Pad: screen.PadPressed(in.pad); break;
     case OptionsInput::Kind::None: break;
   }
-  if (open && !screen.IsOpen()) events_.Forget();
+  if (open && !screen.IsOpen()) {
+    events_.Forget();
+    if (SDL_getenv("VORTELLA_VERBOSE")) std::fprintf(stderr, "vortella: options closed\n");
+  }
   return open && input;
 }
 
