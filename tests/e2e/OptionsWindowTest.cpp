@@ -1,6 +1,7 @@
 // The options in the game's own window under Xvfb: O opens them on the title menu, Escape closes
 // them without leaving the game, and the game goes on afterwards.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -30,8 +31,10 @@ TEST(OptionsWindow, OpenOnTheTitleAndCloseWithEscapeWithoutQuitting) {
       "kill -0 $pid 2>/dev/null && kill $pid; wait $pid; echo exit=$?";
   std::string quoted;
   for (char c : inner) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy VORTELLA_VERBOSE=1 timeout 120 "
-                              "xvfb-run -a -s '-screen 0 800x600x24' sh -c '" + quoted + "'");
+  // A display number of its own: other window tests may be starting theirs at the same moment.
+  const std::string display = std::to_string(300 + getpid() % 500);
+  const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 VORTELLA_VERBOSE=1 "
+                              "timeout 90 xvfb-run -n " + display + " -s '-screen 0 800x600x24' sh -c '" + quoted + "'");
   std::ifstream f(log);
   const std::string game((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_NE(game.find("options open"), std::string::npos) << r.output << game;
