@@ -13,7 +13,7 @@ constexpr RECT kPanel{0, 0, 600, 440}, kDim{612, 4, 620, 12}, kBarOn{604, 20, 62
 constexpr RECT kRowLit{0, 440, 580, 468};
 constexpr RECT kSlot{0, 470, 92, 494}, kSlotLit{96, 470, 188, 494}, kSlotWait{192, 470, 284, 494};
 constexpr RECT kTitle{290, 470, 490, 506}, kPageKeys{0, 508, 280, 534}, kPageOther{290, 508, 570, 534};
-constexpr RECT kHintRows{0, 536, 600, 558}, kHintKeys{0, 560, 600, 582}, kHintWait{0, 584, 600, 606};
+constexpr RECT kHintRows{0, 536, 560, 558}, kHintKeys{0, 560, 560, 582}, kHintWait{0, 584, 560, 606};
 constexpr RECT kFont{0, 780, 160, 888}, kFontSmall{170, 780, 282, 864}, kNotePanel{0, 888, 560, 912};
 constexpr int kGlyphW = 10, kGlyphH = 18, kSmallW = 7, kSmallH = 14;
 constexpr int kSmallAdvance = kSmallW;
@@ -30,7 +30,7 @@ constexpr int kSlotX[kOptionsColumnCount] = {232, 328, 428, 524};
 constexpr int kSlotW = 92;
 constexpr int ActionRowY(int i) { return 92 + 30 * i; }
 constexpr int OtherRowY(int i) { return 80 + 34 * (i - kActionCount); }
-constexpr float kHintY = 430, kNoteX = 40, kNoteY = 393;
+constexpr float kHintX = 40, kHintY = 430, kNoteX = 40, kNoteY = 393;
 constexpr int kNoteFrames = 150;
 
 constexpr uint32_t kText = kWhite, kKeyText = ARGB(255, 255, 224, 150), kDimText = ARGB(255, 120, 130, 160);
@@ -441,7 +441,7 @@ void OptionsScreen::Draw(std::vector<DrawCmd>& out) const {
   if (actions) DrawActions(out);
   else DrawOthers(out);
 
-  Put(out, texture_, Capturing() ? kHintWait : actions ? kHintKeys : kHintRows, kPanelX, kHintY);
+  Put(out, texture_, Capturing() ? kHintWait : actions ? kHintKeys : kHintRows, kHintX, kHintY);
   // the awaited key's question, or what just happened
   std::string line = note_;
   if (line.empty() && Capturing())

@@ -360,7 +360,7 @@ std::vector<Picture> Build() {
     b.C("slot", 0, 470, 92, 494).C("slotLit", 96, 470, 188, 494).C("slotWait", 192, 470, 284, 494);
     b.C("title", 290, 470, 490, 506);
     b.C("pageKeys", 0, 508, 280, 534).C("pageOther", 290, 508, 570, 534);
-    b.C("hintRows", 0, 536, 600, 558).C("hintKeys", 0, 560, 600, 582).C("hintWait", 0, 584, 600, 606);
+    b.C("hintRows", 0, 536, 560, 558).C("hintKeys", 0, 560, 560, 582).C("hintWait", 0, 584, 560, 606);
     for (int i = 0; i < 21; ++i) {
       const int l = 210 * (i % 3), t = 610 + 24 * (i / 3);
       b.C(i < 19 ? N("row", i) : i == 19 ? "headKeys" : "headPads", l, t, l + 200, t + 24);
