@@ -305,6 +305,9 @@ TEST_F(OptionsPictures, EveryRowByKeyboardAndByController) {
   // the title's controls line with the keys as bound
   RunTo(701);
   std::vector<DrawCmd> draws = game->out.draws;
+  overlay.ReplaceLegend(draws, *game, Settings());  // the designed keys: the picture's own line stays
+  ASSERT_EQ(draws.size(), game->out.draws.size());
+  for (size_t i = 0; i < draws.size(); ++i) EXPECT_EQ(draws[i].texture, game->out.draws[i].texture) << i;
   overlay.ReplaceLegend(draws, *game, settings);
   const std::vector<uint8_t> legend = Render(draws, "title-legend-bound");
   EXPECT_EQ(std::vector<uint8_t>(legend.begin(), legend.begin() + 428 * 640 * 3),
