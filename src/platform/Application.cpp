@@ -17,6 +17,7 @@ Application::Application(const Options& options)
 
 Application::~Application() {
   game_->Release();  // textures go before the renderer that holds them
+  if (textures_) optionsOverlay_.Release(*textures_);
   game_->keySound.Shutdown();
   audio_.Close();
   textures_.reset();
@@ -100,6 +101,7 @@ bool Application::UseTextures(SDL_Renderer* renderer) {
   textures_ = std::make_unique<SdlTextures>(renderer);
   textures_->SetDataFolder(options_.dataFolder);
   game_->textures = textures_.get();
+  optionsOverlay_.Load(*textures_);
   game_->keySound.CreateTextFont();
   return true;
 }
@@ -168,6 +170,8 @@ void Application::Quit() {
 }
 
 void Application::HandleEvent(const SDL_Event& e) {
+  // The options come first while open (Escape closes them then); scripted runs never open them.
+  if (!scripted_ && !options_.headless && optionsOverlay_.HandleEvent(e, OptionsMayOpen(*game_), settings_)) return;
   switch (e.type) {
     case SDL_QUIT: Quit(); break;
     case SDL_KEYDOWN:
@@ -192,6 +196,11 @@ int Application::MainLoop() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (!running) break;
+    if (optionsOverlay_.IsOpen()) {  // the game waits; its last frame stays under the options
+      if (pace.Pass(static_cast<float>(SDL_GetTicks()))) ShowOptions();
+      else SDL_Delay(1);
+      continue;
+    }
     if (options_.headless || frame_ < showFrom_) {  // as fast as possible, unseen
       RenderFrame(false);
       continue;
@@ -254,6 +263,7 @@ void Application::RenderFrame(bool show) {
   game_->input = snapshot;
   game_->clockMs = clock;
   game_->RunFrame();
+  optionsOverlay_.ReplaceLegend(game_->out.draws, *game_, settings_);
   if (frame_ >= showFrom_) audio_.Execute(game_->out.sounds);
   if (recordingOn_ && frame_ % Replay::kChecksumInterval == 0) recording_.RecordChecksum(StateChecksum(*game_));
 
@@ -273,6 +283,15 @@ void Application::RenderFrame(bool show) {
   ++frame_;
   if (game_->out.quit) Quit();
   if (frameLimit_ >= 0 && frame_ >= frameLimit_) running = 0;
+}
+
+void Application::ShowOptions() {
+  optionsOverlay_.Step();
+  std::vector<DrawCmd>& draws = game_->out.draws;
+  const size_t gameDraws = draws.size();
+  optionsOverlay_.Draw(draws);
+  Show(false);
+  draws.resize(gameDraws);
 }
 
 void Application::DrawFrame(SDL_Texture* target, bool shotDue) {

@@ -12,6 +12,7 @@
 #include "harness/Options.h"
 #include "harness/Replay.h"
 #include "harness/ReplayKeeper.h"
+#include "platform/OptionsOverlay.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 #include "platform/SdlTextures.h"
@@ -55,6 +56,8 @@ class Application {
   // Puts the frame's draw list on the window.
   void Show(bool shotDue);
   void Quit();
+  // The options screen over the kept game frame.
+  void ShowOptions();
 
   Options options_;
   std::unique_ptr<Game> game_;
@@ -81,4 +84,7 @@ class Application {
   int64_t frameLimit_ = -1;
   std::FILE* trace_ = nullptr;
   int exitCode_ = 0;
+  Settings settings_;
+  OptionsOverlay optionsOverlay_{[this](const Settings& s) { settings_ = s; },
+                                 [this](const Settings& s) { settings_ = s; return true; }};
 };

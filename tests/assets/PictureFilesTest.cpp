@@ -147,9 +147,9 @@ TEST(PictureTable, ListsEveryFileTheGameLoads) {
     EXPECT_GE(p.width, p.NeededWidth()) << p.file;
     EXPECT_GE(p.height, p.NeededHeight()) << p.file;
   }
-  EXPECT_EQ(files.size(), 41u);  // the game's 40 and the start-up question's
+  EXPECT_EQ(files.size(), 42u);  // the game's 40, the start-up question's and the options screen's
   for (const char* f : {"Gra/Rogo.bmp", "Gra/EnemyBurst.dds", "Gra/haikei5_2.bmp", "Gra/StaffRoll.bmp", "Gra/jiki.bmp",
-                        "Gra/Startup.bmp"})
+                        "Gra/Startup.bmp", "Gra/Options.bmp"})
     EXPECT_EQ(files.count(f), 1u) << f;
 }
 

@@ -352,6 +352,23 @@ std::vector<Picture> Build() {
     b.C("hint", 0, 270, 640, 296);
     all.push_back(b.p);
   }
+  {  // the options screen, drawn by the platform over the game: panels, captions, labels and two fonts
+    Builder b("Gra/Options.bmp", S, 640, 912);
+    b.C("panel", 0, 0, 600, 440).C("dim", 612, 4, 620, 12, U::Solid);
+    b.C("barOn", 604, 20, 620, 40).C("barOff", 622, 20, 638, 40);
+    b.C("rowLit", 0, 440, 580, 468);
+    b.C("slot", 0, 470, 92, 494).C("slotLit", 96, 470, 188, 494).C("slotWait", 192, 470, 284, 494);
+    b.C("title", 290, 470, 490, 506);
+    b.C("pageKeys", 0, 508, 280, 534).C("pageOther", 290, 508, 570, 534);
+    b.C("hintRows", 0, 536, 560, 558).C("hintKeys", 0, 560, 560, 582).C("hintWait", 0, 584, 560, 606);
+    for (int i = 0; i < 21; ++i) {
+      const int l = 210 * (i % 3), t = 610 + 24 * (i / 3);
+      b.C(i < 19 ? N("row", i) : i == 19 ? "headKeys" : "headPads", l, t, l + 200, t + 24);
+    }
+    b.C("font", 0, 780, 160, 888).C("fontSmall", 170, 780, 282, 864);
+    b.C("notePanel", 0, 888, 560, 912);
+    all.push_back(b.p);
+  }
   return all;
 }
 

@@ -13,6 +13,7 @@
 #include "PictureCells.h"
 
 namespace pics {
+void DrawOptions(art::Canvas&, const Picture&);  // PicturesOptions.cpp
 namespace {
 
 const std::map<std::string, DrawFn>& Painters() {
@@ -48,6 +49,7 @@ const std::map<std::string, DrawFn>& Painters() {
       {"Gra/Chara.bmp", DrawChara},
       {"Gra/StaffRoll.bmp", DrawStaffRoll},
       {"Gra/Startup.bmp", DrawStartup},
+      {"Gra/Options.bmp", DrawOptions},
   };
   return m;
 }
