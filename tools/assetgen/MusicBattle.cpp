@@ -14,6 +14,7 @@ struct Band {
   int shift, sharps;  // from A minor to the piece's key, and that key's signature
   int bassFloor;      // the bass's lowest key once in the piece's key
   int bassVelocity;
+  int leadVolume;     // CC7 of the lead
   int lead, lead2, rhythm, pad, bass, arp;  // General MIDI programs
   bool powerChords;
   const char* bassA;  // one-bar cycles
@@ -40,13 +41,23 @@ struct Parts {
 };
 
 Parts MakeParts(Score& s, const Band& b) {
-  return {s.Part({"Lead", 0, b.lead, 100, 60, 45, 10}),
+  return {s.Part({"Lead", 0, b.lead, b.leadVolume, 60, 45, 10}),
           s.Part({"Second lead", 1, b.lead2, 84, 76, 55, 0}),
           s.Part({"Rhythm", 2, b.rhythm, 76, 44, 30, 0}),
           s.Part({"Pad", 3, b.pad, 66, 64, 70, 20}),
           s.Part({"Bass", 4, b.bass, 98, 64, 15, 0}),
           s.Part({"Broken chords", 5, b.arp, 58, 92, 50, 0}),
           s.Part({"Drums", kDrumChannel, 0, 92, 64, 25, 0})};
+}
+
+// The chords from `ticks` on.
+std::vector<Chord> After(std::vector<Chord> chords, uint32_t ticks) {
+  while (!chords.empty() && ticks >= chords.front().length) {
+    ticks -= chords.front().length;
+    chords.erase(chords.begin());
+  }
+  if (!chords.empty()) chords.front().length -= ticks;
+  return chords;
 }
 
 int BassLow(const Band& b) { return b.bassFloor - b.shift; }
@@ -81,9 +92,7 @@ Score StagePiece(const Band& b) {
   s.Section(4);
   s.Line(p.rhythm, Tune(b.riff, 92));
   s.Add(p.arp, Figure(intro, b.figure, 69, 50));
-  s.Add(p.bass, Bass(ParseChords(std::string(b.introChords).substr(std::string(b.introChords).find(' ') + 1)),
-                     b.bassC, BassLow(b), b.bassVelocity - 10),
-        kBar);
+  s.Add(p.bass, Bass(After(intro, kBar), b.bassC, BassLow(b), b.bassVelocity - 10), kBar);
   s.Add(p.drums, Drums(b.light, b.fill, 2, 2, false), 2 * kBar);
 
   s.Section(8);
@@ -111,7 +120,7 @@ Score StagePiece(const Band& b) {
   auto variation = [&](int velocity) {
     s.Section(8);  // the lead breaks the chords up high, the second lead sings A an octave down
     s.Add(p.lead2, Shift(ParseNotes(Tune(b.tuneA, velocity)), -12));
-    s.Add(p.lead, Figure(a, b.figure, 72, velocity - 20));
+    s.Add(p.lead, Figure(a, b.figure, 64, velocity - 20));
     Backing(s, p, b, a, 8, b.bassB, false, true);
   };
   variation(94);
@@ -176,7 +185,7 @@ Score BossPiece(const Band& b) {
     const auto c = ParseChords(b.chordsC);
     s.Section(8);
     s.Line(p.lead2, Tune(b.tuneC, 100));
-    s.Add(p.lead, Figure(c, b.figure, 72, 78));
+    s.Add(p.lead, Figure(c, b.figure, 64, 78));
     s.Add(p.bass, Bass(c, b.bassC, BassLow(b), b.bassVelocity));
     s.Add(p.pad, Strum(c, b.padRhythm, 57, 64));
     Strumming(s, p, b, c, 76);
@@ -193,7 +202,7 @@ Score BossPiece(const Band& b) {
 // Stage 1: a driving opener in E minor.
 Score Stage1Theme() {
   return StagePiece({
-      .id = "b01", .bpm = 148, .shift = -5, .sharps = 1, .bassFloor = 31, .bassVelocity = 88,
+      .id = "b01", .bpm = 148, .shift = -5, .sharps = 1, .bassFloor = 31, .bassVelocity = 88, .leadVolume = 100,
       .lead = 81, .lead2 = 62, .rhythm = 30, .pad = 50, .bass = 34, .arp = 80, .powerChords = true,
       .bassA = "R:2 R:2 O:2 R:2 F:2 R:2 O:2 R:1 R:1",
       .bassB = "R:3 R:3 R:2 F:3 F:3 O:2",
@@ -220,7 +229,7 @@ Score Stage1Theme() {
 // Stage 2: the canyon, syncopated and climbing, in G minor.
 Score Stage2Theme() {
   return StagePiece({
-      .id = "b02", .bpm = 140, .shift = -2, .sharps = -2, .bassFloor = 31, .bassVelocity = 88,
+      .id = "b02", .bpm = 140, .shift = -2, .sharps = -2, .bassFloor = 31, .bassVelocity = 88, .leadVolume = 100,
       .lead = 84, .lead2 = 61, .rhythm = 27, .pad = 48, .bass = 36, .arp = 12, .powerChords = false,
       .bassA = "R:3 R:3 O:2 .:2 R:1 F:3 A:2",
       .bassB = "R:2 .:1 R:1 O:2 R:2 T:2 F:2 O:2 R:2",
@@ -247,7 +256,7 @@ Score Stage2Theme() {
 // Stage 3: the fortress, mechanical and heavy, in C minor.
 Score Stage3Theme() {
   return StagePiece({
-      .id = "b03", .bpm = 132, .shift = 3, .sharps = -3, .bassFloor = 31, .bassVelocity = 90,
+      .id = "b03", .bpm = 132, .shift = 3, .sharps = -3, .bassFloor = 31, .bassVelocity = 90, .leadVolume = 100,
       .lead = 29, .lead2 = 57, .rhythm = 30, .pad = 50, .bass = 38, .arp = 8, .powerChords = true,
       .bassA = "R:2 R:1 R:1 R:2 R:1 R:1 O:2 R:1 R:1 F:2 T:2",
       .bassB = "R:4 R:2 R:2 D:4 F:2 A:2",
@@ -273,7 +282,7 @@ Score Stage3Theme() {
 // Stage 4: orbit, wide and fast over a four-to-the-floor beat, in F-sharp minor.
 Score Stage4Theme() {
   return StagePiece({
-      .id = "b04", .bpm = 160, .shift = -3, .sharps = 3, .bassFloor = 30, .bassVelocity = 86,
+      .id = "b04", .bpm = 160, .shift = -3, .sharps = 3, .bassFloor = 30, .bassVelocity = 86, .leadVolume = 100,
       .lead = 80, .lead2 = 88, .rhythm = 90, .pad = 95, .bass = 39, .arp = 81, .powerChords = false,
       .bassA = "R:2 O:2 R:2 O:2 F:2 O:2 T:2 O:2",
       .bassB = "R:1 .:1 O:2 R:1 .:1 O:2 F:1 .:1 O:2 R:2 A:2",
@@ -299,7 +308,7 @@ Score Stage4Theme() {
 // Stage 5: the enemy core, dark and relentless, in B minor.
 Score Stage5Theme() {
   return StagePiece({
-      .id = "b05", .bpm = 168, .shift = 2, .sharps = 2, .bassFloor = 31, .bassVelocity = 90,
+      .id = "b05", .bpm = 168, .shift = 2, .sharps = 2, .bassFloor = 31, .bassVelocity = 90, .leadVolume = 100,
       .lead = 81, .lead2 = 52, .rhythm = 30, .pad = 19, .bass = 38, .arp = 80, .powerChords = true,
       .bassA = "R:1 R:1 R:1 O:1 R:1 R:1 F:1 R:1 R:1 R:1 O:1 R:1 S:1 R:1 F:1 R:1",
       .bassB = "R:2 R:1 R:1 O:2 R:2 R:1 R:1 F:2 T:2 F:2",
@@ -326,7 +335,7 @@ Score Stage5Theme() {
 // Boss 1: tense and quick, in D minor.
 Score Boss1Theme() {
   return BossPiece({
-      .id = "bBoss1", .bpm = 164, .shift = 5, .sharps = -1, .bassFloor = 26, .bassVelocity = 100,
+      .id = "bBoss1", .bpm = 160, .shift = 5, .sharps = -1, .bassFloor = 26, .bassVelocity = 100, .leadVolume = 100,
       .lead = 81, .lead2 = 62, .rhythm = 30, .pad = 50, .bass = 38, .arp = 80, .powerChords = true,
       .bassA = "R:1 R:1 O:1 R:1 R:1 R:1 F:1 R:1 R:1 R:1 O:1 R:1 T:1 R:1 F:1 O:1",
       .bassB = "R:2 R:2 R:1 R:1 O:2 R:2 F:2 R:1 R:1 A:2",
@@ -353,7 +362,7 @@ Score Boss1Theme() {
 // Boss 2: restless syncopation over a circle of fifths, in F minor.
 Score Boss2Theme() {
   return BossPiece({
-      .id = "bBoss2", .bpm = 164, .shift = -4, .sharps = -4, .bassFloor = 28, .bassVelocity = 100,
+      .id = "bBoss2", .bpm = 164, .shift = -4, .sharps = -4, .bassFloor = 28, .bassVelocity = 100, .leadVolume = 100,
       .lead = 84, .lead2 = 56, .rhythm = 30, .pad = 48, .bass = 36, .arp = 81, .powerChords = true,
       .bassA = "R:3 R:1 O:2 R:2 R:1 F:3 R:2 O:2",
       .bassB = "R:1 R:1 R:2 O:1 R:1 R:2 F:1 F:1 F:2 T:1 F:1 A:2",
@@ -381,7 +390,7 @@ Score Boss2Theme() {
 // Boss 3: slow-heavy and crushing, in C-sharp minor.
 Score Boss3Theme() {
   return BossPiece({
-      .id = "bBoss3", .bpm = 144, .shift = 4, .sharps = 4, .bassFloor = 25, .bassVelocity = 104,
+      .id = "bBoss3", .bpm = 144, .shift = 4, .sharps = 4, .bassFloor = 29, .bassVelocity = 104, .leadVolume = 100,
       .lead = 29, .lead2 = 61, .rhythm = 30, .pad = 19, .bass = 34, .arp = 80, .powerChords = true,
       .bassA = "R:4 R:2 R:2 R:1 R:1 R:2 D:4",
       .bassB = "R:2 R:2 R:2 R:2 D:2 D:2 F:2 A:2",
@@ -406,7 +415,7 @@ Score Boss3Theme() {
 // Boss 4: the rival, a fast duel of guitar and synth in A minor.
 Score Boss4Theme() {
   return BossPiece({
-      .id = "bBoss4", .bpm = 176, .shift = 0, .sharps = 0, .bassFloor = 26, .bassVelocity = 100,
+      .id = "bBoss4", .bpm = 176, .shift = 0, .sharps = 0, .bassFloor = 26, .bassVelocity = 100, .leadVolume = 100,
       .lead = 30, .lead2 = 81, .rhythm = 29, .pad = 50, .bass = 33, .arp = 80, .powerChords = true,
       .bassA = "R:1 O:1 F:1 O:1 R:1 O:1 T:1 O:1 R:1 O:1 F:1 O:1 S:1 O:1 F:1 A:1",
       .bassB = "R:2 O:1 R:1 F:2 R:1 O:1 R:2 T:1 F:1 O:2 A:2",
@@ -434,7 +443,7 @@ Score Boss4Theme() {
 // Boss 5: the final boss, organ, choir and brass over double kick, in E-flat minor.
 Score Boss5Theme() {
   return BossPiece({
-      .id = "bBoss5", .bpm = 180, .shift = -6, .sharps = -6, .bassFloor = 27, .bassVelocity = 104,
+      .id = "bBoss5", .bpm = 180, .shift = -6, .sharps = -6, .bassFloor = 29, .bassVelocity = 104, .leadVolume = 122,
       .lead = 61, .lead2 = 52, .rhythm = 30, .pad = 19, .bass = 38, .arp = 48, .powerChords = true,
       .bassA = "R:1 R:1 R:1 R:1 O:1 R:1 R:1 R:1 F:1 F:1 R:1 R:1 D:1 R:1 A:1 A:1",
       .bassB = "R:3 R:3 R:2 F:3 T:3 O:2",
@@ -449,7 +458,7 @@ Score Boss5Theme() {
       .riff = "o3 l8 q6 a a > a < a b- b- > b- < b- | a a > a < a g+ g+ > g+ < g+ | a a > a < a b- b- > b- < b- | "
               "a a > a < a > c < b a g+ |",
       .chordsA = "Am F Dm E Am F Bb E",
-      .tuneA = "o4 a2 > c2 | < a2 f2 | d2 f2 | e1 | a2 > c2 | e2 d4 c4 | d2 < b-2 | g+1 |",
+      .tuneA = "o5 a2 > c2 | < a2 f2 | d2 f2 | e1 | a2 > c2 | e2 d4 c4 | d2 < b-2 | g+1 |",
       .chordsB = "Dm Am Bb F Dm Am E E",
       .tuneB = "o5 d4. c8 d4 f4 | e4. d8 c4 < a4 | b-4. a8 b-4 > d4 | c2. < a4 | > d4. e8 f4 a4 | g+4 f4 e4 c4 | "
                "b2 > c4 d4 | < b2 g+2 |",

@@ -251,6 +251,13 @@ struct ChordTimeline {
   }
 };
 
+// The chord's fifth, diminished or augmented where it is.
+int Fifth(const Chord& c) {
+  for (int iv : c.intervals)
+    if (iv >= 6 && iv <= 8) return iv;
+  return 7;
+}
+
 int BeatAccent(uint32_t t) { return t % kBar == 0 ? 8 : t % kQuarter == 0 ? 4 : 0; }
 
 // Splits "x--.x" or "0 1 - 2" into steps; spaces are ignored in the former, separate in the latter.
@@ -274,14 +281,13 @@ std::vector<std::string> Steps(const std::string& text, bool spaced) {
 Notes Bass(const std::vector<Chord>& chords, const std::string& cycle, int low, int vel, uint32_t step) {
   struct Step { char tone; uint32_t len; bool held; };
   std::vector<Step> steps;
-  uint32_t span = 0;
   for (const std::string& tok : Steps(cycle, true)) {
-    if (tok.size() < 3 || tok[1] != ':' || !std::strchr("ROFDTSA.", tok[0])) throw std::runtime_error("bad bass step " + tok);
+    if (tok.size() < 3 || tok[1] != ':' || !std::strchr("ROFDTSA.", tok[0]))
+      throw std::runtime_error("bad bass step " + tok);
     const bool held = tok.back() == '_';
     const int len = std::stoi(tok.substr(2));
     if (len <= 0) throw std::runtime_error("bad bass step " + tok);
     steps.push_back({tok[0], static_cast<uint32_t>(len) * step, held});
-    span += steps.back().len;
   }
   ChordTimeline line(chords);
   Notes out;
@@ -297,7 +303,7 @@ Notes Bass(const std::vector<Chord>& chords, const std::string& cycle, int low, 
     int key = root;
     switch (s.tone) {
       case 'O': key = root + 12; break;
-      case 'F': key = root + (c.intervals.size() > 2 || c.intervals.back() == 7 ? c.intervals[c.intervals.size() > 2 ? 2 : 1] : 7); break;
+      case 'F': key = root + Fifth(c); break;
       case 'D': key = root - 5; break;
       case 'T': key = root + c.intervals[1] % 12; break;
       case 'S': key = root + (c.intervals.size() > 3 ? c.intervals[3] % 12 : 10); break;
@@ -308,7 +314,6 @@ Notes Bass(const std::vector<Chord>& chords, const std::string& cycle, int low, 
     if (!s.held) len = len * 7 / 8;
     out.push_back({t, std::max<uint32_t>(len, 10), key, std::min(127, vel + BeatAccent(t))});
   }
-  (void)span;
   return out;
 }
 

@@ -86,7 +86,7 @@ Score SelectTheme() {
   s.Section(4);
   auto intro = ParseChords("Cmaj7 Am7 Fmaj7 G");
   s.Add(piano, Strum(intro, "x-.x-.x---x.x-..", 60, 74));
-  s.Add(arp, Figure(intro, "0 2 1 3 2 1 4 2", 72, 60));
+  s.Add(arp, Figure(intro, "0 2 1 3 2 1 4 2", 65, 60));
   s.Add(bass, Bass(intro, "R:3 R:1 F:4 O:3 O:1 F:4", 36, 88));
   s.Add(drums, Drums("H:x.xox.xox.xox.xo K:x.......x....... ", fill, 4));
 
@@ -104,7 +104,7 @@ Score SelectTheme() {
   s.Line(vibes, "o5 l8 q6 v96 a4. g a4 c4 | g4. f g4 < b4 | > f4. e f4 a4 | g2 e2 | a4. g a4 > c4 | < b4. a b4 g4 | "
                 "a g f e d4 e4 | d1 |");
   s.Add(piano, Strum(b, "x-.x-.x---x.x-..", 58, 72));
-  s.Add(arp, Figure(b, "0 2 1 3 2 1 4 2", 72, 52));
+  s.Add(arp, Figure(b, "0 2 1 3 2 1 4 2", 65, 52));
   s.Add(bass, Bass(b, "R:4 F:3 T:1 O:4 F:4", 36, 88));
   s.Add(pad, Strum(b, "x-----------.x--", 60, 56));
   s.Add(drums, Drums(groove, fill, 8));
@@ -113,7 +113,7 @@ Score SelectTheme() {
   s.Section(4);
   s.Line(vibes, "o5 l8 q6 v88 f4 a g f4 e4 | d2 < b2 | > f4 a g f4 a4 | g2. r4 |");
   s.Add(piano, Strum(turn, "x-.x-.x---x.x-..", 60, 72));
-  s.Add(arp, Figure(turn, "0 2 1 3 2 1 4 2", 72, 56));
+  s.Add(arp, Figure(turn, "0 2 1 3 2 1 4 2", 65, 56));
   s.Add(bass, Bass(turn, "R:3 R:1 F:4 O:3 O:1 F:4", 36, 88));
   s.Add(drums, Drums(groove, fill, 4));
   return s;
@@ -215,23 +215,26 @@ Score RankingTheme() {
   const int bass = s.Part({"Fretless", 3, 35, 100, 64, 30});
   const int vibes = s.Part({"Vibraphone", 4, 11, 72, 90, 60});
   const int drums = s.Part({"Drums", kDrumChannel, 0, 80, 64, 40});
-  const std::string groove = "R:x.o.x.o.x.o.x.o. c:....o.......o... K:x.........x..... ";
-  const std::string fill = "R:x.o.x.o.x.o.x.o. c:....o.......o.o. K:x.........x..... ";
+  // A gentle shuffle: the ride, the comping and the vibraphone swing in triplets.
+  const uint32_t swung = kQuarter / 3;
+  const std::string groove = "R:x..x.xx..x.x c:...o.....o.. K:x.......o... ";
+  const std::string fill = "R:x..x.xx..x.. c:...o.....ooo K:x.......o... ";
 
   auto a = ParseChords("Cmaj7 Am9 Dm9 G7sus4 Cmaj7 Am9 Fmaj7 G7sus4");
   s.Section(8);
-  s.Line(flute, "o5 l8 q7 v92 e2 d4 c4 | < a2. r4 | > c4. d8 e4 f4 | d2. r4 | e2 g4 e4 | d4 c4 < a4 g4 | "
+  s.Line(flute, "o5 l8 q7 v92 e2 d4 c4 | < a2. r4 | > c4^6 d12 e4 f4 | d2. r4 | e2 g4 e4 | d4 c4 < a4 g4 | "
                 "a2 > c4 d4 | d2. r4 |");
-  s.Add(piano, Strum(a, "....x---.x-.....", 58, 70));
+  s.Add(piano, Strum(a, "...x-...x-.x", 58, 70, swung));
   s.Add(pad, Strum(a, "x---------------", 60, 56));
   s.Add(bass, Bass(a, "R:6 F:2 O:4 T:4", 36, 84));
   s.Add(drums, Drums(groove, fill, 8));
 
   auto b = ParseChords("Fmaj7 Em7 Dm9 Am9 Fmaj7 Em7 Dm7 G7sus4");
   s.Section(8);
-  s.Line(flute, "o5 l8 q7 v92 a2 g4 f4 | g2 e2 | f4 e4 d4 c4 | c2 < a2 | > a4. g8 f4 e4 | g2. e4 | f4 e4 d4 c4 | d2. r4 |");
-  s.Add(vibes, Figure(b, "0 - 2 - 1 - 3 - 2 - 4 - 1 - . -", 64, 56));
-  s.Add(piano, Strum(b, "....x---.x-.....", 58, 68));
+  s.Line(flute, "o5 l8 q7 v92 a2 g4 f4 | g2 e2 | f4 e4 d4 c4 | c2 < a2 | > a4^6 g12 f4 e4 | g2. e4 | f4 e4 d4 c4 | "
+                "d2. r4 |");
+  s.Add(vibes, Figure(b, "0 - 2 1 - 3 2 - 4 3 - 1", 64, 56, swung));
+  s.Add(piano, Strum(b, "...x-...x-.x", 58, 68, swung));
   s.Add(pad, Strum(b, "x---------------", 60, 56));
   s.Add(bass, Bass(b, "R:4 T:4 F:4 A:4", 36, 84));
   s.Add(drums, Drums(groove, fill, 8));
