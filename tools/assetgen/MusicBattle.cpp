@@ -336,14 +336,14 @@ Score Stage5Theme() {
 Score Boss1Theme() {
   return BossPiece({
       .id = "bBoss1", .bpm = 160, .shift = 5, .sharps = -1, .bassFloor = 26, .bassVelocity = 100, .leadVolume = 100,
-      .lead = 81, .lead2 = 62, .rhythm = 30, .pad = 50, .bass = 38, .arp = 80, .powerChords = true,
+      .lead = 87, .lead2 = 63, .rhythm = 30, .pad = 89, .bass = 38, .arp = 80, .powerChords = true,
       .bassA = "R:1 R:1 O:1 R:1 R:1 R:1 F:1 R:1 R:1 R:1 O:1 R:1 T:1 R:1 F:1 O:1",
       .bassB = "R:2 R:2 R:1 R:1 O:2 R:2 F:2 R:1 R:1 A:2",
       .bassC = "R:8 R:8",
       .strum = "x-x-xx-x-x-xx-x-",
       .padRhythm = "x-------x-----x-",
       .figure = "0 1 2 0 1 2 0 1 2 3 2 1 0 1 2 3",
-      .groove = "K:xx....x.xx....x. S:....X.......X... H:x.x.x.x.x.x.x.x. ",
+      .groove = "K:xx....x.xx....x. S:....X.......X... H:xoxoxoxoxoxoxoxo ",
       .fill = "K:xx....x.xx...... S:....X...X.X.XXXX T:........x.x..... ",
       .light = "",
       .introChords = "Am Am Dm E",
