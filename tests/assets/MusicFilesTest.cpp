@@ -136,6 +136,45 @@ TEST(MusicNotation, ReadsLengthsOctavesChordsAndRepeats) {
   for (const char* bad : {"c4 |", "x4", "c7", "(c4", "[ce"}) EXPECT_THROW(snd::ParseNotes(bad), std::runtime_error) << bad;
 }
 
+TEST(MusicNotation, PatternsFollowTheChords) {
+  const auto chords = snd::ParseChords("Am C");
+  struct Expect { uint32_t tick, length; int key; };
+  auto check = [](const snd::Notes& got, const std::vector<Expect>& want, const char* what) {
+    ASSERT_GE(got.size(), want.size()) << what;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].tick, want[i].tick) << what << " note " << i;
+      EXPECT_EQ(got[i].length, want[i].length) << what << " note " << i;
+      EXPECT_EQ(got[i].key, want[i].key) << what << " note " << i;
+    }
+  };
+  // Root, octave, fifth, third, then a step up to the next chord's root; the second bar leads
+  // back round to the first chord.
+  const snd::Notes bass = snd::Bass(chords, "R:4 O:2 F:2 T:4 A:4", 33, 90);
+  ASSERT_EQ(bass.size(), 10u);
+  check(bass, {{0, 420, 33}, {480, 210, 45}, {720, 210, 40}, {960, 420, 36}, {1440, 420, 35}}, "bass");
+  EXPECT_EQ(bass[5].key, 36);
+  EXPECT_EQ(bass[9].key, 34);
+  // A stroke held over three steps, an accented one, rests.
+  const snd::Notes strum = snd::Strum(chords, "x--.X...", 57, 70);
+  check(strum, {{0, 345, 57}, {0, 345, 60}, {0, 345, 64}, {480, 105, 57}}, "strum");
+  EXPECT_GT(strum[3].velocity, strum[0].velocity);
+  EXPECT_EQ(strum.size(), 4u * 3u * 2u);
+  // Tones counted up past the chord into the next octave; a held step; a rest.
+  const snd::Notes figure = snd::Figure(chords, "0 1 2 3 - .", 57, 70);
+  check(figure, {{0, 110, 57}, {120, 110, 60}, {240, 110, 64}, {360, 230, 69}, {720, 110, 57}}, "figure");
+  // A twelve-step drum line is a bar of triplet eighths.
+  const snd::Notes ride = snd::Groove("R:x..x.xx..x.x ", 1);
+  ASSERT_EQ(ride.size(), 6u);
+  EXPECT_EQ(ride[1].tick, 480u);
+  EXPECT_EQ(ride[2].tick, 800u);
+
+  EXPECT_THROW(snd::Bass(chords, "Q:4", 33, 90), std::runtime_error);
+  EXPECT_THROW(snd::Bass(chords, "R:0", 33, 90), std::runtime_error);
+  EXPECT_THROW(snd::Strum(chords, "x-y-", 57, 70), std::runtime_error);
+  EXPECT_THROW(snd::Figure(chords, "0 z", 57, 70), std::runtime_error);
+  EXPECT_THROW(snd::Groove("K:x.x.x ", 1), std::runtime_error);
+}
+
 TEST(MusicFiles, EveryPieceIsAMultiTrackFileWithSeveralChannels) {
   for (const char* id : kPieces) {
     SCOPED_TRACE(id);

@@ -20,7 +20,4 @@ Score Boss3Theme();
 Score Boss4Theme();
 Score Boss5Theme();
 
-// The main theme's first phrase, shared by the title and the ending.
-extern const char* const kMainTheme;
-
 }  // namespace snd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 
@@ -221,102 +222,147 @@ std::vector<Chord> ParseChords(const std::string& text) {
   return out;
 }
 
-Notes Bass(const std::vector<Chord>& chords, BassStyle style, int low, int vel) {
-  // Each style is a one-bar cycle of (start in 16ths, length in 16ths, tone); tone 0 root,
-  // 12 its octave, 7 the fifth, 3 the chord's third.
-  struct Step { int at, len, tone; };
-  std::vector<Step> cycle;
-  switch (style) {
-    case BassStyle::Whole: cycle = {{0, 16, 0}}; break;
-    case BassStyle::Half: cycle = {{0, 8, 0}, {8, 8, 0}}; break;
-    case BassStyle::Drive8: for (int s = 0; s < 16; s += 2) cycle.push_back({s, 2, s == 6 || s == 14 ? 12 : 0}); break;
-    case BassStyle::Octave8: for (int s = 0; s < 16; s += 2) cycle.push_back({s, 2, (s / 2) % 2 ? 12 : 0}); break;
-    case BassStyle::Gallop:
-      for (int s = 0; s < 16; s += 4) { cycle.push_back({s, 2, 0}); cycle.push_back({s + 2, 1, 0}); cycle.push_back({s + 3, 1, 0}); }
-      break;
-    case BassStyle::Pulse16: for (int s = 0; s < 16; ++s) cycle.push_back({s, 1, s % 8 == 6 ? 12 : 0}); break;
-    case BassStyle::RootFifth: cycle = {{0, 4, 0}, {4, 4, 7}, {8, 4, 12}, {12, 4, 7}}; break;
-    case BassStyle::Syncopated: cycle = {{0, 3, 0}, {3, 3, 0}, {6, 2, 12}, {8, 3, 0}, {11, 3, 7}, {14, 2, 12}}; break;
-    case BassStyle::Walk: cycle = {{0, 4, 0}, {4, 4, 3}, {8, 4, 7}, {12, 4, -1}}; break;
+std::vector<Chord> Power(std::vector<Chord> chords) {
+  for (Chord& c : chords) c.intervals = {0, 7};
+  return chords;
+}
+
+namespace {
+
+// The chord sounding at each tick of a line of chords.
+struct ChordTimeline {
+  const std::vector<Chord>& chords;
+  uint32_t total = 0;
+  explicit ChordTimeline(const std::vector<Chord>& c) : chords(c) {
+    for (const Chord& ch : c) total += ch.length;
   }
+  // Index of the chord at `t`, and the tick where it ends.
+  size_t At(uint32_t t, uint32_t* end) const {
+    uint32_t from = 0;
+    for (size_t i = 0; i < chords.size(); ++i) {
+      if (t < from + chords[i].length) {
+        *end = from + chords[i].length;
+        return i;
+      }
+      from += chords[i].length;
+    }
+    *end = total;
+    return chords.size() - 1;
+  }
+};
+
+// The chord's fifth, diminished or augmented where it is.
+int Fifth(const Chord& c) {
+  for (int iv : c.intervals)
+    if (iv >= 6 && iv <= 8) return iv;
+  return 7;
+}
+
+int BeatAccent(uint32_t t) { return t % kBar == 0 ? 8 : t % kQuarter == 0 ? 4 : 0; }
+
+// Splits "x--.x" or "0 1 - 2" into steps; spaces are ignored in the former, separate in the latter.
+std::vector<std::string> Steps(const std::string& text, bool spaced) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
+    if (!spaced) { out.push_back(text.substr(i++, 1)); continue; }
+    size_t end = i;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    out.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  if (out.empty()) throw std::runtime_error("empty pattern");
+  return out;
+}
+
+}  // namespace
+
+Notes Bass(const std::vector<Chord>& chords, const std::string& cycle, int low, int vel, uint32_t step) {
+  struct Step { char tone; uint32_t len; bool held; };
+  std::vector<Step> steps;
+  for (const std::string& tok : Steps(cycle, true)) {
+    if (tok.size() < 3 || tok[1] != ':' || !std::strchr("ROFDTSA.", tok[0]))
+      throw std::runtime_error("bad bass step " + tok);
+    const bool held = tok.back() == '_';
+    const int len = std::stoi(tok.substr(2));
+    if (len <= 0) throw std::runtime_error("bad bass step " + tok);
+    steps.push_back({tok[0], static_cast<uint32_t>(len) * step, held});
+  }
+  ChordTimeline line(chords);
   Notes out;
   uint32_t t = 0;
-  for (size_t ci = 0; ci < chords.size(); ++ci) {
+  for (size_t i = 0; t < line.total; t += steps[i].len, i = (i + 1) % steps.size()) {
+    const Step& s = steps[i];
+    if (s.tone == '.') continue;
+    uint32_t end = 0;
+    const size_t ci = line.At(t, &end);
     const Chord& c = chords[ci];
     const int root = BassKey(c.bass, low);
-    const int nextRoot = BassKey(chords[(ci + 1) % chords.size()].bass, low);
-    for (uint32_t bar = 0; bar < c.length; bar += kBar) {
-      for (const Step& s : cycle) {
-        uint32_t at = bar + s.at * kQuarter / 4;
-        if (at >= c.length) break;
-        uint32_t len = std::min<uint32_t>(s.len * kQuarter / 4, c.length - at);
-        int key;
-        if (s.tone == -1) key = nextRoot + (nextRoot > root ? -1 : 1);  // approach the next root
-        else if (s.tone == 3) key = root + c.intervals[1] % 12;
-        else if (s.tone == 7) key = root + (c.intervals.size() > 2 || c.intervals.back() == 7 ? 7 : 0);
-        else key = root + s.tone;
-        int accent = (at % kQuarter == 0) ? 6 : 0;
-        out.push_back({t + at, len * 7 / 8, key, vel + accent});
-      }
+    const int next = BassKey(chords[(ci + 1) % chords.size()].bass, low);
+    int key = root;
+    switch (s.tone) {
+      case 'O': key = root + 12; break;
+      case 'F': key = root + Fifth(c); break;
+      case 'D': key = root - 5; break;
+      case 'T': key = root + c.intervals[1] % 12; break;
+      case 'S': key = root + (c.intervals.size() > 3 ? c.intervals[3] % 12 : 10); break;
+      case 'A': key = next == root ? root + 7 : next + (next > root ? -1 : 1); break;
+      default: break;
     }
-    t += c.length;
+    uint32_t len = std::min(s.len, end - t);
+    if (!s.held) len = len * 7 / 8;
+    out.push_back({t, std::max<uint32_t>(len, 10), key, std::min(127, vel + BeatAccent(t))});
   }
   return out;
 }
 
-Notes Harmony(const std::vector<Chord>& chords, PadStyle style, int centre, int vel) {
+Notes Strum(const std::vector<Chord>& chords, const std::string& rhythm, int centre, int vel, uint32_t step) {
+  const std::vector<std::string> steps = Steps(rhythm, false);
+  ChordTimeline line(chords);
   Notes out;
-  uint32_t t = 0;
-  const uint32_t s16 = kQuarter / 4;
-  for (const Chord& c : chords) {
-    std::vector<int> v = Voicing(c, centre);
-    auto chordAt = [&](uint32_t at, uint32_t len, int velocity) {
-      if (at >= c.length) return;
-      len = std::min(len, c.length - at);
-      for (int k : v) out.push_back({t + at, len, k, velocity});
-    };
-    switch (style) {
-      case PadStyle::Sustain: chordAt(0, c.length, vel); break;
-      case PadStyle::Half:
-        for (uint32_t a = 0; a < c.length; a += kBar / 2) chordAt(a, kBar / 2 - 20, vel);
-        break;
-      case PadStyle::Stab8:
-        for (uint32_t a = kQuarter / 2; a < c.length; a += kQuarter) chordAt(a, s16 + 20, vel);
-        break;
-      case PadStyle::Pulse8:
-        for (uint32_t a = 0; a < c.length; a += kQuarter / 2) chordAt(a, s16 + 40, vel + (a % kQuarter ? 0 : 8));
-        break;
-      case PadStyle::Offbeat4:
-        for (uint32_t a = kQuarter; a < c.length; a += 2 * kQuarter) chordAt(a, kQuarter - 40, vel);
-        break;
-      case PadStyle::Comp: {
-        static const int hits[] = {0, 3, 6, 10, 12};
-        for (uint32_t bar = 0; bar < c.length; bar += kBar)
-          for (int h : hits) chordAt(bar + h * s16, 2 * s16 - 20, vel + (h == 0 ? 8 : 0));
-        break;
-      }
-      case PadStyle::Arp16:
-      case PadStyle::Arp8: {
-        std::vector<int> up = v;
-        for (int k : v) up.push_back(k + 12);
-        std::vector<int> cycle = up;
-        for (int i = static_cast<int>(up.size()) - 2; i > 0; --i) cycle.push_back(up[i]);
-        const uint32_t step = style == PadStyle::Arp16 ? s16 : 2 * s16;
-        int i = 0;
-        for (uint32_t a = 0; a < c.length; a += step, ++i)
-          out.push_back({t + a, step - 10, cycle[i % cycle.size()], vel + (a % kQuarter ? 0 : 8)});
-        break;
-      }
-    }
-    t += c.length;
+  for (size_t i = 0; i * step < line.total; ++i) {
+    const char c = steps[i % steps.size()][0];
+    if (c == '-' || c == '.') continue;
+    if (c != 'x' && c != 'X') throw std::runtime_error("bad stroke in " + rhythm);
+    size_t hold = 1;
+    while (steps[(i + hold) % steps.size()][0] == '-' && hold < steps.size()) ++hold;
+    const uint32_t t = static_cast<uint32_t>(i) * step;
+    uint32_t end = 0;
+    const Chord& ch = chords[line.At(t, &end)];
+    const uint32_t len = std::min<uint32_t>(hold * step, end - t);
+    const int v = std::min(127, vel + BeatAccent(t) + (c == 'X' ? 12 : 0));
+    for (int k : Voicing(ch, centre)) out.push_back({t, len > 30 ? len - 15 : len, k, v});
+  }
+  return out;
+}
+
+Notes Figure(const std::vector<Chord>& chords, const std::string& pattern, int centre, int vel, uint32_t step) {
+  const std::vector<std::string> steps = Steps(pattern, true);
+  ChordTimeline line(chords);
+  Notes out;
+  for (size_t i = 0; i * step < line.total; ++i) {
+    const std::string& s = steps[i % steps.size()];
+    if (s == "-" || s == ".") continue;
+    if (!std::isdigit(static_cast<unsigned char>(s[0]))) throw std::runtime_error("bad figure step " + s);
+    const int n = std::stoi(s);
+    size_t hold = 1;
+    while (steps[(i + hold) % steps.size()] == "-" && hold < steps.size()) ++hold;
+    const uint32_t t = static_cast<uint32_t>(i) * step;
+    uint32_t end = 0;
+    const std::vector<int> v = Voicing(chords[line.At(t, &end)], centre);
+    const int key = v[n % v.size()] + 12 * (n / static_cast<int>(v.size()));
+    const uint32_t len = std::min<uint32_t>(hold * step, end - t);
+    out.push_back({t, len > 20 ? len - 10 : len, key, std::min(127, vel + BeatAccent(t))});
   }
   return out;
 }
 
 Notes Groove(const std::string& pattern, int bars) {
-  static const std::map<char, int> kit = {{'K', 36}, {'S', 38}, {'c', 37}, {'L', 39}, {'H', 42}, {'P', 44},
-                                          {'O', 46}, {'R', 51}, {'B', 53}, {'C', 49}, {'Z', 57}, {'T', 50},
-                                          {'M', 47}, {'F', 43}, {'W', 54}};
+  static const std::map<char, int> kit = {{'K', 36}, {'k', 35}, {'S', 38}, {'s', 40}, {'c', 37}, {'L', 39},
+                                          {'H', 42}, {'P', 44}, {'O', 46}, {'R', 51}, {'B', 53}, {'C', 49},
+                                          {'Z', 57}, {'Y', 52}, {'T', 50}, {'M', 47}, {'F', 43}, {'W', 54},
+                                          {'V', 56}, {'A', 69}};
   Notes out;
   size_t i = 0;
   while (i < pattern.size()) {
@@ -327,8 +373,8 @@ Notes Groove(const std::string& pattern, int bars) {
     i += 2;
     std::string steps;
     while (i < pattern.size() && !std::isspace(static_cast<unsigned char>(pattern[i]))) steps += pattern[i++];
-    if (steps.size() % 16) throw std::runtime_error("drum line not whole bars: " + steps);
-    const uint32_t step = kQuarter / 4;
+    if (steps.size() % 16 && steps.size() % 12) throw std::runtime_error("drum line not whole bars: " + steps);
+    const uint32_t step = steps.size() % 16 ? kQuarter / 3 : kQuarter / 4;
     const uint32_t span = static_cast<uint32_t>(steps.size()) * step;
     for (uint32_t t = 0; t < static_cast<uint32_t>(bars) * kBar; t += span) {
       for (size_t s = 0; s < steps.size(); ++s) {
@@ -341,7 +387,8 @@ Notes Groove(const std::string& pattern, int bars) {
           case '.': break;
           default: throw std::runtime_error("bad drum step in " + steps);
         }
-        if (vel && t + s * step < static_cast<uint32_t>(bars) * kBar) out.push_back({t + static_cast<uint32_t>(s) * step, step, it->second, vel});
+        if (vel && t + s * step < static_cast<uint32_t>(bars) * kBar)
+          out.push_back({t + static_cast<uint32_t>(s) * step, it->second == 46 ? 2 * step : step, it->second, vel});
       }
     }
   }
@@ -406,6 +453,7 @@ int Score::Part(const Instrument& instrument) {
 void Score::Section(int bars) {
   sectionStart_ += sectionTicks_;
   sectionTicks_ = static_cast<uint32_t>(bars) * kBar;
+  sectionShift_ = 0;
 }
 
 void Score::Add(int part, const Notes& notes, uint32_t offset) {
@@ -413,6 +461,7 @@ void Score::Add(int part, const Notes& notes, uint32_t offset) {
     if (n.tick + offset >= sectionTicks_)
       throw std::runtime_error(name_ + ": note past the end of its section in part " + parts_[part].instrument.name);
     n.tick += sectionStart_ + offset;
+    if (parts_[part].instrument.channel != kDrumChannel) n.key += sectionShift_;
     n.length = std::min(n.length, sectionStart_ + sectionTicks_ - n.tick);
     parts_[part].notes.push_back(n);
   }

@@ -37,15 +37,29 @@ struct Chord {
 // "Am F C:2 G:2 Dm7*2 C/E": one bar per chord unless :N (1/N bar) or *N (N bars).
 std::vector<Chord> ParseChords(const std::string& text);
 
-// Accompaniment made from chords.
-enum class BassStyle { Whole, Half, Drive8, Octave8, Gallop, Pulse16, RootFifth, Syncopated, Walk };
-enum class PadStyle { Sustain, Half, Stab8, Pulse8, Arp16, Arp8, Comp, Offbeat4 };
-Notes Bass(const std::vector<Chord>& chords, BassStyle style, int low, int velocity);
-Notes Harmony(const std::vector<Chord>& chords, PadStyle style, int centre, int velocity);
+// Accompaniment made from chords. Each piece writes its own patterns; `step` is the grid
+// (a sixteenth, or kQuarter / 3 for triplet eighths), and a pattern repeats for as long as the chords last.
+//
+// Bass: "R:2 O:2 F:1 A:1 .:2" is tone:steps. R the chord's bass note, O its octave, F the fifth,
+// D the fifth below, T the third, S the seventh, A a step leading to the next chord's bass, . a rest.
+// Notes are played slightly short; a step ending in _ is held for its full length.
+Notes Bass(const std::vector<Chord>& chords, const std::string& cycle, int low, int velocity,
+           uint32_t step = kQuarter / 4);
+// Struck chords: "x--.X-x." with x a stroke, X an accented one, - holding it, . a rest.
+Notes Strum(const std::vector<Chord>& chords, const std::string& rhythm, int centre, int velocity,
+            uint32_t step = kQuarter / 4);
+// Broken chords: "0 2 1 - 3 ." with n the chord's n-th tone counted up from the voicing's lowest
+// (past the last tone it goes on an octave higher), - holding, . a rest.
+Notes Figure(const std::vector<Chord>& chords, const std::string& steps, int centre, int velocity,
+             uint32_t step = kQuarter / 4);
+// Chords with the third left out.
+std::vector<Chord> Power(std::vector<Chord> chords);
 
-// Drum grooves: lines "K:x...x...x...x..." joined by spaces; 16 steps per bar.
-// Letters: K kick, S snare, c side stick, L clap, H closed hat, P pedal hat, O open hat,
-// R ride, B ride bell, C crash, Z second crash, T high tom, M mid tom, F floor tom, W tambourine.
+// Drum grooves: lines "K:x...x...x...x..." joined by spaces; 16 steps per bar, or 12 for a
+// triplet (shuffle) bar.
+// Letters: K kick, k acoustic kick, S snare, s electric snare, c side stick, L clap, H closed hat,
+// P pedal hat, O open hat, R ride, B ride bell, C crash, Z second crash, Y china, T high tom,
+// M mid tom, F floor tom, W tambourine, V cowbell, A cabasa.
 // Steps: X accent, x normal, o soft, g ghost, . rest.
 Notes Groove(const std::string& pattern, int bars);
 // A groove for `bars` bars whose every fillEvery-th bar is the fill, with a crash on the first beat.
@@ -80,6 +94,8 @@ class Score {
   // Parses a line that must fill the section exactly.
   void Line(int part, const std::string& text);
   void TempoHere(double bpm, uint32_t offset = 0);
+  // Moves what is added to the melodic parts in the current section by this many semitones.
+  void Transpose(int semitones) { sectionShift_ = semitones; }
   // Raises or lowers every part's volume (CC7) by about this many decibels.
   void SetLoudness(double db);
   uint32_t LengthTicks() const { return sectionStart_ + sectionTicks_; }
@@ -98,6 +114,7 @@ class Score {
   std::vector<std::pair<uint32_t, double>> tempos_;
   std::vector<PartData> parts_;
   uint32_t sectionStart_ = 0, sectionTicks_ = 0;
+  int sectionShift_ = 0;
   double loudness_ = 1.0;
 };
 
