@@ -2,6 +2,7 @@
 // The player's settings, kept in vortella.ini beside Save.sav: key and button bindings, volumes,
 // display and comfort. At their defaults the game plays exactly as designed.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,6 +63,8 @@ bool ReservedPad(Pad pad);
 Settings ParseSettings(std::string_view text, std::vector<std::string>& problems);
 // The file's text: a comment header, then one `name = value` line per setting.
 std::string FormatSettings(const Settings& settings);
+// The most of a settings file that is read.
+constexpr size_t kSettingsFileLimit = 64 * 1024;
 // Reads a file; a missing file gives the defaults with no problem. False only when it exists and
 // cannot be read (`problems` says why; the defaults are used).
 bool LoadSettings(const std::string& path, Settings& settings, std::vector<std::string>& problems);
