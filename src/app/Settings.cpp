@@ -85,7 +85,7 @@ bool ReservedPad(Pad pad) { return pad == Pad::Back; }
 namespace {
 
 constexpr size_t kLongestLine = 256;
-constexpr int kMostProblems = 40;  // a file of rubbish is reported by its first lines
+constexpr size_t kMostProblems = 40;  // a file of rubbish is reported by its first lines
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -119,20 +119,22 @@ struct Bindings {
   std::array<std::array<int, kBindingSlots>, kActionCount> designed{};
 };
 
+// Collects the problems and tells them in line order.
 class Reader {
  public:
   explicit Reader(std::vector<std::string>& problems) : problems_(problems) {}
-
-  void Problem(int line, const std::string& text) {
-    ++count_;
-    if (count_ <= kMostProblems) problems_.push_back("line " + std::to_string(line) + ": " + text);
-    else if (count_ == kMostProblems + 1) problems_.push_back("more lines cannot be read; they are not listed");
+  void Flush() {
+    std::stable_sort(found_.begin(), found_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 0; i < found_.size() && i < kMostProblems; ++i)
+      problems_.push_back("line " + std::to_string(found_[i].first) + ": " + found_[i].second);
+    if (found_.size() > kMostProblems) problems_.push_back("more lines cannot be read; they are not listed");
   }
-  void Problem(const std::string& text) { problems_.push_back(text); }
+
+  void Problem(int line, std::string text) { found_.emplace_back(line, std::move(text)); }
 
  private:
   std::vector<std::string>& problems_;
-  int count_ = 0;
+  std::vector<std::pair<int, std::string>> found_;
 };
 
 bool ParseBool(std::string_view v, bool& out) {
@@ -393,6 +395,7 @@ Settings ParseSettings(std::string_view text, std::vector<std::string>& problems
   Settle(buttons, [](int c) { return PadName(static_cast<Pad>(c)); }, reader, settled);
   for (int a = 0; a < kActionCount; ++a)
     for (int k = 0; k < kBindingSlots; ++k) s.buttons[a][k] = static_cast<Pad>(settled[a][k]);
+  reader.Flush();
   return s;
 }
 
