@@ -115,7 +115,6 @@ struct BindingLine {
 struct Bindings {
   const char* what;  // "key", "button"
   std::array<BindingLine, kActionCount> given{};
-  std::array<int, kActionCount> defaults{};  // each action's first designed code (one per action)
   std::array<std::array<int, kBindingSlots>, kActionCount> designed{};
 };
 
