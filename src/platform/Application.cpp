@@ -559,6 +559,9 @@ void Application::UpdatePace() {
   // The designed pace keeps the renderer as it always was; only a change is asked of it.
   if (refresh != vsync_ && renderer_ && SDL_RenderSetVSync(renderer_, refresh ? 1 : 0) == 0) vsync_ = refresh;
   if (refresh && !vsync_) refreshPace_ = false;  // no vsync to step with: the designed pace holds
+  if (settings_.pace == FramePaceMode::Refresh && SDL_getenv("VORTELLA_VERBOSE"))
+    std::fprintf(stderr, "vortella: frame pace: %s\n",
+                 refreshPace_ ? "one frame per refresh" : "designed (the display is not at about 60 Hz, or has no vsync)");
 }
 
 bool Application::FrameDue() {
