@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "records/FileFolder.h"
@@ -467,8 +468,17 @@ bool LoadSettings(const std::string& path, Settings& settings, std::vector<std::
   return true;
 }
 
-bool SaveSettings(const std::string& path, const Settings& settings, std::string& error) {
+bool SaveSettings(const std::string& linkOrPath, const Settings& settings, std::string& error) {
   const std::string text = FormatSettings(settings);
+  // A file that is a symbolic link is written where it points; the link stays.
+  std::string path = linkOrPath;
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* real = realpath(path.c_str(), nullptr)) {
+      path = real;
+      std::free(real);
+    }
+  }
   if (!MakeFolderFor(path)) {
     error = "cannot make the folder for " + path;
     return false;

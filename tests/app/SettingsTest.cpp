@@ -192,6 +192,23 @@ TEST_F(SettingsFile, IsWrittenWholeIntoAFolderMadeForItAndReadBack) {
   EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+TEST_F(SettingsFile, ALinkIsWrittenThrough) {
+  ASSERT_EQ(mkdir(folder_.c_str(), 0700), 0);
+  std::ofstream(folder_ + "/real.ini") << "music_volume = 1\n";
+  ASSERT_EQ(symlink("real.ini", (folder_ + "/vortella.ini").c_str()), 0);
+  Settings s;
+  s.musicVolume = 6;
+  std::string error;
+  ASSERT_TRUE(SaveSettings(folder_ + "/vortella.ini", s, error)) << error;
+  struct stat st;
+  ASSERT_EQ(lstat((folder_ + "/vortella.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  Settings back;
+  std::vector<std::string> problems;
+  EXPECT_TRUE(LoadSettings(folder_ + "/real.ini", back, problems));
+  EXPECT_EQ(back.musicVolume, 6);
+}
+
 TEST_F(SettingsFile, MissingUnreadableAndHugeFiles) {
   Settings s;
   s.musicVolume = 1;
