@@ -70,6 +70,7 @@ bool ReservedPad(Pad pad);
 // - a line taking the last key of an action the file does not bind is refused (swap two keys by
 //   giving both actions), and its action keeps its designed keys;
 // - problems are told in line order, the first 40 of them.
+Settings ParseSettings(std::string_view text, std::vector<std::string>& problems);
 // The file's text: a comment header, then one `name = value` line per setting.
 std::string FormatSettings(const Settings& settings);
 // The most of a settings file that is read.
