@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "app/DdsReader.h"
+#include "app/Settings.h"
 #include "harness/InputScript.h"
 #include "harness/Replay.h"
 #include "platform/PictureDecode.h"
@@ -104,6 +108,54 @@ std::string CheckInputScript(const uint8_t* data, size_t size) {
     if (back.keys != s.keys || std::memcmp(&back.joy, &s.joy, sizeof s.joy) != 0 || again.Inactive(0) != inactive)
       return "its own tokens read back differently";
   }
+  return "";
+}
+
+std::string CheckSettings(const uint8_t* data, size_t size) {
+  std::vector<std::string> problems;
+  const Settings s = ParseSettings(std::string_view(reinterpret_cast<const char*>(data), size), problems);
+  if (problems.size() > 41) return "more problems told than a player can read";
+  for (const std::string& p : problems)
+    if (p.empty()) return "an empty problem";
+  // Whatever the file says, the game stays playable: every action has a key and a button, none is
+  // reserved, none serves two actions.
+  std::array<int, 256> keyOwner;
+  keyOwner.fill(-1);
+  std::array<int, kPadCount> padOwner;
+  padOwner.fill(-1);
+  for (int a = 0; a < kActionCount; ++a) {
+    int keys = 0, pads = 0;
+    for (uint8_t k : s.keys[a]) {
+      if (!k) continue;
+      ++keys;
+      if (ReservedKey(k) || !KeyNameFromCode(k)) return "a reserved or unknown key is bound";
+      if (keyOwner[k] >= 0) return "a key serves two actions";
+      keyOwner[k] = a;
+    }
+    for (Pad p : s.buttons[a]) {
+      const int i = static_cast<int>(p);
+      if (i < 0 || i >= kPadCount) return "a button out of range";
+      if (p == Pad::None) continue;
+      ++pads;
+      if (ReservedPad(p)) return "a reserved button is bound";
+      if (padOwner[i] >= 0) return "a button serves two actions";
+      padOwner[i] = a;
+    }
+    if (keys == 0 || pads == 0) return "an action was left with no key or no button";
+  }
+  if (s.musicVolume < 0 || s.musicVolume > 10 || s.effectsVolume < 0 || s.effectsVolume > 10) return "a volume out of range";
+  if (s.windowScale < 0 || s.windowScale > 4) return "a window scale out of range";
+  if (s.pace != FramePaceMode::Designed && s.pace != FramePaceMode::Refresh) return "an unknown frame pace";
+  // What it read writes back as a file that reads the same, with nothing to report.
+  std::vector<std::string> again;
+  if (!(ParseSettings(FormatSettings(s), again) == s)) return "its own file reads back differently";
+  if (!again.empty()) return "its own file has problems: " + again[0];
+  // The keys of any frame go through the bindings.
+  InputSnapshot all;
+  all.keys.fill(0x80);
+  const InputSnapshot out = ApplyKeyBindings(all, s);
+  for (int a = 0; a < kActionCount; ++a)
+    if (!(out.keys[DesignedKey(static_cast<Action>(a))] & 0x80)) return "a held binding did not reach its action";
   return "";
 }
 

@@ -13,6 +13,7 @@ std::string CheckPicture(const uint8_t* data, size_t size);
 std::string CheckSave(const uint8_t* data, size_t size);
 std::string CheckReplay(const uint8_t* data, size_t size);
 std::string CheckInputScript(const uint8_t* data, size_t size);
+std::string CheckSettings(const uint8_t* data, size_t size);
 
 // A fuzz target's body: a broken promise is a crash.
 int RunCheck(std::string (*check)(const uint8_t*, size_t), const uint8_t* data, size_t size);

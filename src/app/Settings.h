@@ -2,6 +2,7 @@
 // The player's settings, kept in vortella.ini beside Save.sav: key and button bindings, volumes,
 // display and comfort. At their defaults the game plays exactly as designed.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,9 +60,21 @@ bool ReservedPad(Pad pad);
 
 // Reads the file's text. Every line that cannot be used is reported in `problems` ("line 7: ...") and
 // its setting keeps its default; a binding that would leave an action with no key is refused so.
+// The rules, for keys and buttons alike:
+// - blank lines and lines starting with # or ; are skipped; names and values are read in any case;
+//   a byte order mark, CR-LF line ends and spaces around names and values are allowed;
+// - an unknown name, a bad value, a line over 256 bytes or holding a NUL is reported and changes nothing;
+// - a setting given twice is reported and the later usable line wins;
+// - a reserved key or button (ESCAPE, O, F11; BACK) refuses its line;
+// - a key already bound by an earlier line to another action refuses the later line;
+// - a line taking the last key of an action the file does not bind is refused (swap two keys by
+//   giving both actions), and its action keeps its designed keys;
+// - problems are told in line order, the first 40 of them.
 Settings ParseSettings(std::string_view text, std::vector<std::string>& problems);
 // The file's text: a comment header, then one `name = value` line per setting.
 std::string FormatSettings(const Settings& settings);
+// The most of a settings file that is read.
+constexpr size_t kSettingsFileLimit = 64 * 1024;
 // Reads a file; a missing file gives the defaults with no problem. False only when it exists and
 // cannot be read (`problems` says why; the defaults are used).
 bool LoadSettings(const std::string& path, Settings& settings, std::vector<std::string>& problems);

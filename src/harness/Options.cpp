@@ -18,6 +18,8 @@ const char* const kUsage =
     "  --screenshot FILE     save a PNG of the frame given by the following --at\n"
     "  --at N                the frame number of the previous --screenshot\n"
     "                        (--at question: the start-up question)\n"
+    "  --settings FILE       play with the settings of FILE (and keep changes there) instead of\n"
+    "                        vortella.ini; scripted runs and replays use the defaults without it\n"
     "  --help                show this text\n";
 
 static bool ParseCount(const char* text, int64_t& value) {
@@ -57,6 +59,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     else if (a == "--record") { if (!needs(o.recordFile)) return false; }
     else if (a == "--replay") { if (!needs(o.replayFile)) return false; }
     else if (a == "--trace") { if (!needs(o.traceFile)) return false; }
+    else if (a == "--settings") { if (!needs(o.settingsFile)) return false; }
     else if (a == "--screenshot") {
       Options::Shot shot;
       if (!needs(shot.file)) return false;

@@ -10,6 +10,7 @@ struct Options {
   bool headless = false;
   int64_t frames = -1;  // headless: how many frames to run (-1: until the program ends)
   std::string inputFile, recordFile, replayFile, traceFile;
+  std::string settingsFile;  // --settings: the settings to play with (scripted runs too)
   static constexpr int64_t kQuestionFrame = -2;  // "--at question": the start-up question
   struct Shot {
     std::string file;

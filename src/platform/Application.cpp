@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "harness/StateChecksum.h"
 #include "harness/Trace.h"
 #include "platform/Screenshot.h"
@@ -70,7 +72,9 @@ bool Application::CreateDevice(const char* title) {
   if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
   else if (windowed) flags |= SDL_WINDOW_RESIZABLE;
   else flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
+  int windowW = width, windowH = height;
+  if (windowed && !options_.headless) WindowSize(windowW, windowH);
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, windowW, windowH, flags);
   if (!window_) {
     std::fprintf(stderr, "vortella: cannot create the window: %s\n", SDL_GetError());
     return false;
@@ -108,14 +112,16 @@ bool Application::UseTextures(SDL_Renderer* renderer) {
 
 int Application::Run(const char* title, int w, int h) {
   if (!PrepareHarness()) return 2;
+  LoadPlayerSettings();
   if (options_.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  // The start-up question, unless the command line answered it: asked in the window, opened as
-  // the "no" answer would have it.
-  const bool ask = !options_.headless && !options_.windowed && !options_.fullscreen;
-  windowed = options_.headless || !options_.fullscreen;
+  // The start-up question, unless the command line answered it or the player turned it off: asked
+  // in the window, opened as the "no" answer would have it. Not asked, the game opens as the
+  // settings say.
+  const bool ask = !options_.headless && !options_.windowed && !options_.fullscreen && settings_.askStartupQuestion;
+  windowed = options_.headless || options_.windowed || (!options_.fullscreen && (ask || !settings_.fullscreen));
   width = w;
   height = h;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -134,11 +140,19 @@ int Application::Run(const char* title, int w, int h) {
       SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
       SDL_ShowCursor(SDL_DISABLE);
     }
+    // The answer is remembered for when the question is turned off.
+    if (settings_.fullscreen != !windowed) {
+      settings_.fullscreen = !windowed;
+      KeepSettings();
+    }
   } else if (!questionShot.empty()) {
     std::fprintf(stderr, "vortella: no screenshot %s: the start-up question was not asked\n", questionShot.c_str());
   }
 
   KeySound& ks = game_->keySound;
+  // The display is as the command line, the question or the settings opened it.
+  UsePlaySettings();
+  UpdatePace();
   audio_.SetDataFolder(options_.dataFolder);
   ks.InitSound(&audio_);
   ks.InitKeyboard(true);
@@ -176,9 +190,11 @@ void Application::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: Quit(); break;
     case SDL_KEYDOWN:
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) Quit();
+      else if (DisplayKey(e.key)) break;
       else if (!options_.replayFile.empty() && !options_.headless && ReplayKey(e.key.keysym.scancode)) ReplayTitle();
       break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) UpdatePace();
       if (scripted_) break;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         focused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -197,7 +213,7 @@ int Application::MainLoop() {
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (!running) break;
     if (optionsOverlay_.IsOpen()) {  // the game waits; its last frame stays under the options
-      if (pace.Pass(static_cast<float>(SDL_GetTicks()))) ShowOptions();
+      if (FrameDue()) ShowOptions();
       else SDL_Delay(1);
       continue;
     }
@@ -205,7 +221,7 @@ int Application::MainLoop() {
       RenderFrame(false);
       continue;
     }
-    if (pace.Pass(static_cast<float>(SDL_GetTicks()))) {
+    if (FrameDue()) {
       if (replayPaused_) Show(false);  // the frame it stopped on, kept on screen
       // A fast replay runs several frames a tick and shows the last.
       for (int i = 0; !replayPaused_ && running && i < replaySpeed_; ++i) RenderFrame(i == replaySpeed_ - 1);
@@ -244,9 +260,11 @@ void Application::RenderFrame(bool show) {
     clock = replay_.Clock(frame_);
   } else if (scripted_) {
     snapshot = script_.Snapshot(frame_);
+    // A script with a settings file presses physical keys, as a player would.
+    if (!options_.settingsFile.empty()) snapshot = ApplyKeyBindings(snapshot, settings_);
     inactive = script_.Inactive(frame_);
   } else {
-    snapshot = input_.Snapshot();
+    snapshot = LiveSnapshot();
   }
   if (scripted_) {
     // Escape in a script ends the program as the key does in a window.
@@ -443,4 +461,136 @@ void Application::KeepGame() {
   } else {
     std::fprintf(stderr, "vortella: the game could not be kept as a replay: %s\n", error.c_str());
   }
+}
+
+// ---- settings ----
+
+void Application::LoadPlayerSettings() {
+  // Scripted runs and replays play with the defaults, so what they do never depends on a player's file.
+  const bool scriptedRun = options_.headless || !options_.inputFile.empty() || !options_.replayFile.empty();
+  if (!options_.settingsFile.empty()) settingsPath_ = options_.settingsFile;
+  else if (!scriptedRun) settingsPath_ = options_.playerFolder + "vortella.ini";
+  else return;
+  std::vector<std::string> problems;
+  LoadSettings(settingsPath_, settings_, problems);
+  for (const std::string& p : problems) std::fprintf(stderr, "vortella: %s %s\n", settingsPath_.c_str(), p.c_str());
+  settingsDamaged_ = !problems.empty();
+}
+
+bool Application::KeepSettings() {
+  if (settingsPath_.empty()) return true;
+  if (settingsDamaged_) {
+    // What the player wrote is kept beside the new file rather than lost.
+    const std::string kept = settingsPath_ + ".bak";
+    unlink(kept.c_str());
+    if (link(settingsPath_.c_str(), kept.c_str()) == 0)
+      std::fprintf(stderr, "vortella: the old %s is kept as %s\n", settingsPath_.c_str(), kept.c_str());
+    settingsDamaged_ = false;
+  }
+  std::string error;
+  if (!SaveSettings(settingsPath_, settings_, error)) {
+    std::fprintf(stderr, "vortella: the settings cannot be kept: %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+void Application::UseSettings(const Settings& s) {
+  const Settings before = settings_;
+  settings_ = s;
+  UsePlaySettings();
+  if (window_ && !options_.headless) {
+    if (s.fullscreen == windowed) SetFullscreen(s.fullscreen);
+    else if (windowed && s.windowScale != before.windowScale) SizeWindow();
+  }
+  UpdatePace();
+}
+
+void Application::UsePlaySettings() {
+  input_.SetBindings(settings_);
+  audio_.SetVolumes(settings_.musicVolume, settings_.effectsVolume);
+  game_->reducedFlashing = settings_.reducedFlashing;
+}
+
+InputSnapshot Application::LiveSnapshot() {
+  InputSnapshot s = input_.Snapshot();
+  if (returnMasked_) {
+    if (s.keys[DIK_RETURN]) s.keys[DIK_RETURN] = 0;
+    else returnMasked_ = false;
+  }
+  return ApplyKeyBindings(s, settings_);
+}
+
+bool Application::DisplayKey(const SDL_KeyboardEvent& key) {
+  if (!window_ || options_.headless) return false;
+  const bool altReturn = key.keysym.scancode == SDL_SCANCODE_RETURN && (key.keysym.mod & KMOD_ALT);
+  if (!altReturn && key.keysym.scancode != SDL_SCANCODE_F11) return false;
+  // The Return of Alt+Return never reaches the game (it would pause): it is masked until let go.
+  if (altReturn) returnMasked_ = true;
+  if (key.repeat) return true;
+  SetFullscreen(windowed);
+  settings_.fullscreen = !windowed;
+  KeepSettings();
+  return true;
+}
+
+void Application::SetFullscreen(bool on) {
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+  windowed = !on;
+  if (!on) {
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    SizeWindow();
+  }
+  UpdatePace();
+}
+
+void Application::WindowSize(int& w, int& h) const {
+  int scale = settings_.windowScale;
+  if (scale < 1 || scale > 4) {
+    SDL_Rect usable{0, 0, width, height};
+    const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {0, 0, width, height};
+    scale = std::max(1, std::min(usable.w / width, usable.h / height));
+  }
+  w = width * scale;
+  h = height * scale;
+}
+
+void Application::SizeWindow() {
+  int w = 0, h = 0, nowW = 0, nowH = 0;
+  WindowSize(w, h);
+  SDL_GetWindowSize(window_, &nowW, &nowH);
+  if (w == nowW && h == nowH) return;
+  SDL_SetWindowSize(window_, w, h);
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+void Application::UpdatePace() {
+  bool refresh = false;
+  if (settings_.pace == FramePaceMode::Refresh && renderer_ && !options_.headless) {
+    SDL_DisplayMode mode;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    refresh = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+  }
+  refreshPace_ = refresh;
+  // The designed pace keeps the renderer as it always was; only a change is asked of it.
+  if (refresh != vsync_ && renderer_ && SDL_RenderSetVSync(renderer_, refresh ? 1 : 0) == 0) vsync_ = refresh;
+  if (refresh && !vsync_) refreshPace_ = false;  // no vsync to step with: the designed pace holds
+  if (settings_.pace == FramePaceMode::Refresh && SDL_getenv("VORTELLA_VERBOSE"))
+    std::fprintf(stderr, "vortella: frame pace: %s\n",
+                 refreshPace_ ? "one frame per refresh" : "designed (the display is not at about 60 Hz, or has no vsync)");
+}
+
+bool Application::FrameDue() {
+  const float now = static_cast<float>(SDL_GetTicks());
+  if (!refreshPace_) return pace.Pass(now);
+  // Each present waits for the display's refresh; a present that does not wait (a hidden window)
+  // still runs no faster than the display would.
+  pace.now = now;
+  pace.elapsed = now - pace.lastFrameTime;
+  if (pace.elapsed < 15.0f) return false;
+  pace.lastFrameTime = now;
+  return true;
 }

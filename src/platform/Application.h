@@ -8,6 +8,7 @@
 
 #include "app/FramePace.h"
 #include "app/Game.h"
+#include "app/Settings.h"
 #include "harness/InputScript.h"
 #include "harness/Options.h"
 #include "harness/Replay.h"
@@ -23,6 +24,13 @@ class Application {
   ~Application();
   // Runs the game to its end; returns the exit code.
   int Run(const char* title, int width, int height);
+
+  // The player's settings: applies them all at once, display included (the options use this).
+  void UseSettings(const Settings& s);
+  // Writes them to the settings file. A scripted run without --settings keeps none: nothing is written
+  // and that is no error. False, with the reason on stderr, when the file cannot be written.
+  bool KeepSettings();
+  const Settings& settings() const { return settings_; }
 
   FramePace pace;
   bool windowed = true;
@@ -58,6 +66,21 @@ class Application {
   void Quit();
   // The options screen over the kept game frame.
   void ShowOptions();
+  // ---- settings ----
+  void LoadPlayerSettings();
+  // Bindings, volumes and reduced flashing.
+  void UsePlaySettings();
+  // The live keyboard and controller through the bindings.
+  InputSnapshot LiveSnapshot();
+  // Alt+Return and F11 switch between the window and the desktop's full screen; true when `key` did.
+  bool DisplayKey(const SDL_KeyboardEvent& key);
+  void SetFullscreen(bool on);
+  // The window's size for the window scale (fit: the largest whole scale the desktop holds).
+  void WindowSize(int& w, int& h) const;
+  void SizeWindow();
+  // Refresh pace: one frame per refresh of a display at about 60 Hz, presented in step with it.
+  void UpdatePace();
+  bool FrameDue();
 
   Options options_;
   std::unique_ptr<Game> game_;
@@ -85,6 +108,14 @@ class Application {
   std::FILE* trace_ = nullptr;
   int exitCode_ = 0;
   Settings settings_;
-  OptionsOverlay optionsOverlay_{[this](const Settings& s) { settings_ = s; },
-                                 [this](const Settings& s) { settings_ = s; return true; }};
+  std::string settingsPath_;     // empty: this run keeps no settings file
+  bool settingsDamaged_ = false;  // the file had lines that could not be used: kept aside before it is replaced
+  bool returnMasked_ = false;     // the Return of Alt+Return, until it is let go
+  bool refreshPace_ = false;
+  bool vsync_ = false;
+  OptionsOverlay optionsOverlay_{[this](const Settings& s) { UseSettings(s); },
+                                 [this](const Settings& s) {
+                                   UseSettings(s);
+                                   return KeepSettings();
+                                 }};
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,28 @@ bool LooksLikeMidi(const std::string& path) {
 
 int SdlAudio::FullLevel() { return static_cast<int>(std::lround(MixLevel() * MIX_MAX_VOLUME)); }
 
+double SdlAudio::PlayerGain(int v) {
+  if (v <= 0) return 0.0;
+  if (v >= 10) return 1.0;
+  return std::pow(10.0, -3.0 * (10 - v) / 20.0);
+}
+
+int SdlAudio::MixerEffectsVolume(int v) {
+  if (v >= 10) return FullLevel();
+  if (v <= 0) return 0;
+  // The quietest steps stay audible.
+  return std::max(1, static_cast<int>(std::lround(MixLevel() * MIX_MAX_VOLUME * PlayerGain(v))));
+}
+
+void SdlAudio::SetVolumes(int music, int effects) {
+  playerMusic_ = std::clamp(music, 0, 10);
+  playerEffects_ = std::clamp(effects, 0, 10);
+  if (!open_) return;
+  Mix_Volume(-1, MixerEffectsVolume(playerEffects_));
+  musicVolume_ = MixerMusicVolume(gameMusicVolume_, playerMusic_);
+  Mix_VolumeMusic(musicVolume_);
+}
+
 int32_t SdlAudio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "vortella: no sound device (%s): the game runs silently\n", SDL_GetError());
@@ -42,8 +65,9 @@ int32_t SdlAudio::OpenDevice() {
     return -1;
   }
   Mix_AllocateChannels(kChannelCount);
-  Mix_Volume(-1, FullLevel());
-  musicVolume_ = FullLevel();  // the game's music volume starts at full
+  Mix_Volume(-1, MixerEffectsVolume(playerEffects_));
+  gameMusicVolume_ = 100;  // the game's music volume starts at full
+  musicVolume_ = MixerMusicVolume(gameMusicVolume_, playerMusic_);
   open_ = true;
   // Nobody hears the dummy device (headless runs): the music is not synthesized there.
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -84,8 +108,10 @@ bool SdlAudio::LoadSound(SoundId id, const std::string& name) {
   return true;
 }
 
-int SdlAudio::MixerMusicVolume(int32_t v) {
-  const double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0);
+int SdlAudio::MixerMusicVolume(int32_t v, int playerVolume) {
+  if (playerVolume <= 0) return 0;
+  double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0);
+  if (playerVolume < 10) gain *= PlayerGain(playerVolume);
   const int level = static_cast<int>(std::lround(gain * MixLevel() * MIX_MAX_VOLUME));
   return level < 0 ? 0 : (level > FullLevel() ? FullLevel() : level);
 }
@@ -114,7 +140,8 @@ void SdlAudio::Execute(const std::vector<SoundCommand>& commands) {
         else Mix_HaltChannel(c.channel);
         break;
       case SoundCommand::MusicVolume:
-        musicVolume_ = MixerMusicVolume(c.value);
+        gameMusicVolume_ = c.value;
+        musicVolume_ = MixerMusicVolume(c.value, playerMusic_);
         Mix_VolumeMusic(musicVolume_);
         break;
     }

@@ -23,10 +23,18 @@ class SdlAudio : public SoundBackend {
   void Close();
   bool DeviceOpen() const { return open_; }
 
-  // Music volume in hundredths of a decibel as the mixer's 0..128 scale (100 is full volume).
-  static int MixerMusicVolume(int32_t hundredthsOfDecibel);
+  // The player's volumes, 0 (silent) to 10 (as designed): music on top of the game's own music volume.
+  void SetVolumes(int music, int effects);
+
+  // Music volume in hundredths of a decibel as the mixer's 0..128 scale (100 is full volume), with
+  // the player's music volume on top.
+  static int MixerMusicVolume(int32_t hundredthsOfDecibel, int playerVolume = 10);
   // The mixer volume of music at full volume and of every effect channel.
   static int FullLevel();
+  // The effect channels' mixer volume at a player's effects volume.
+  static int MixerEffectsVolume(int playerVolume);
+  // A player's volume step as a gain: 10 is 1, each step down 3 dB, 0 silent.
+  static double PlayerGain(int playerVolume);
 
  private:
   void PlayMusic(SoundId id, bool loop);
@@ -38,4 +46,6 @@ class SdlAudio : public SoundBackend {
   std::array<Mix_Chunk*, kSoundCount> chunks_{};
   Mix_Music* music_ = nullptr;
   int musicVolume_ = MIX_MAX_VOLUME;
+  int32_t gameMusicVolume_ = 100;  // the game's latest music volume, in hundredths of a decibel
+  int playerMusic_ = 10, playerEffects_ = 10;
 };

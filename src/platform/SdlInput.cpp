@@ -104,6 +104,53 @@ bool SdlInput::HandleEvent(const SDL_Event& e) {
 
 static int32_t ScaleAxis(Sint16 v) { return std::clamp(static_cast<int32_t>(v) * 1000 / 32767, -1000, 1000); }
 
+namespace {
+
+constexpr int kTriggerHeld = 16000;
+
+// SDL's buttons by Pad (Pad::None and the triggers have none).
+constexpr SDL_GameControllerButton kSdlButtons[kPadCount] = {
+    SDL_CONTROLLER_BUTTON_INVALID,       SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X,             SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_INVALID,       SDL_CONTROLLER_BUTTON_INVALID,    SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK,    SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,     SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+
+}  // namespace
+
+Pad SdlInput::PadOf(const SDL_Event& e) {
+  if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+    for (int p = 1; p < kPadCount; ++p)
+      if (kSdlButtons[p] != SDL_CONTROLLER_BUTTON_INVALID && kSdlButtons[p] == e.cbutton.button) return static_cast<Pad>(p);
+  } else if (e.type == SDL_CONTROLLERAXISMOTION && e.caxis.value > kTriggerHeld) {
+    if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return Pad::LeftTrigger;
+    if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return Pad::RightTrigger;
+  }
+  return Pad::None;
+}
+
+void MapPadButtons(const PadState& held, const Settings& settings, DIJOYSTATE& joy) {
+  auto any = [&](Action a) {
+    bool on = false;
+    for (Pad p : settings.buttons[static_cast<int>(a)]) on |= p != Pad::None && held[static_cast<int>(p)];
+    return on;
+  };
+  // The d-pad's order: right wins over left, down over up.
+  if (any(Action::Left)) joy.lX = -1000;
+  if (any(Action::Right)) joy.lX = 1000;
+  if (any(Action::Up)) joy.lY = -1000;
+  if (any(Action::Down)) joy.lY = 1000;
+  for (Action a : {Action::Shot, Action::Slash, Action::Bomb, Action::Charge, Action::Detonate, Action::Pause})
+    if (any(a)) joy.rgbButtons[DesignedButton(a)] = 0x80;
+  bool yBound = false;
+  for (const auto& slots : settings.buttons)
+    for (Pad p : slots) yBound |= p == Pad::Y;
+  if (!yBound && held[static_cast<int>(Pad::Y)]) joy.rgbButtons[4] = 0x80;
+  if (held[static_cast<int>(Pad::Back)]) joy.rgbButtons[9] = 0x80;
+}
+
 InputSnapshot SdlInput::Snapshot() const {
   InputSnapshot s;
   int count = 0;
@@ -119,22 +166,11 @@ InputSnapshot SdlInput::Snapshot() const {
   s.joy.lY = ScaleAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
   s.joy.lZ = ScaleAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTX));
   s.joy.lRz = ScaleAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY));
-  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) s.joy.lX = -1000;
-  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) s.joy.lX = 1000;
-  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) s.joy.lY = -1000;
-  if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) s.joy.lY = 1000;
-  auto press = [&](int n, bool held) {
-    if (held) s.joy.rgbButtons[n] = 0x80;
-  };
-  auto button = [&](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
-  auto trigger = [&](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(c, a) > 16000; };
-  press(1, button(SDL_CONTROLLER_BUTTON_B));
-  press(2, button(SDL_CONTROLLER_BUTTON_X));
-  press(3, button(SDL_CONTROLLER_BUTTON_A));
-  press(4, button(SDL_CONTROLLER_BUTTON_Y));
-  press(6, button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER) || trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
-  press(7, button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) || trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
-  press(8, button(SDL_CONTROLLER_BUTTON_START));
-  press(9, button(SDL_CONTROLLER_BUTTON_BACK));
+  PadState held{};
+  for (int p = 1; p < kPadCount; ++p)
+    if (kSdlButtons[p] != SDL_CONTROLLER_BUTTON_INVALID) held[p] = SDL_GameControllerGetButton(c, kSdlButtons[p]) != 0;
+  held[static_cast<int>(Pad::LeftTrigger)] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerHeld;
+  held[static_cast<int>(Pad::RightTrigger)] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
+  MapPadButtons(held, bindings_, s.joy);
   return s;
 }

@@ -17,7 +17,7 @@ TEST(FuzzCorpus, EveryKeptInputIsReadOrRefusedAsTheReadersPromise) {
     std::string (*check)(const uint8_t*, size_t);
   } readers[] = {
       {"dds", CheckDds},       {"picture", CheckPicture},           {"save", CheckSave},
-      {"replay", CheckReplay}, {"input_script", CheckInputScript},
+      {"replay", CheckReplay}, {"input_script", CheckInputScript}, {"settings", CheckSettings},
   };
   const std::filesystem::path root = std::filesystem::path(VORTELLA_SOURCE_DIR) / "tests" / "fuzz-corpus";
   for (const auto& reader : readers) {
