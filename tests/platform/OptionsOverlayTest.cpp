@@ -236,7 +236,9 @@ struct OptionsPictures : ::testing::Test {
     std::vector<uint8_t> rgb(640 * 480 * 3);
     EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), 640 * 3), 0);
     SDL_SetRenderTarget(renderer, nullptr);
-    if (!shots.empty()) EXPECT_TRUE(WritePng(shots + name + ".png", 640, 480, rgb)) << name;
+    if (!shots.empty()) {
+      EXPECT_TRUE(WritePng(shots + name + ".png", 640, 480, rgb)) << name;
+    }
     return rgb;
   }
 
