@@ -648,6 +648,10 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
   // Special thanks: both ships flank the words, in two lines to be large.
   {
     const Rect c = p.At("large16").rect;
+    // the words sit close to the cell's top: their glow stays out of the name above
+    cairo_save(cr);
+    cairo_rectangle(cr, c.l, c.t, c.w(), c.h());
+    cairo_clip(cr);
     DrawPlayerShip(cr, c.l + 20, c.t + 21, 0.62, 0, 1, false);
     DrawPlayerShip(cr, c.r - 20, c.t + 21, 0.62, 1, -1, false);
     TitleLook look{Hex(0xFFFFFF), Hex(0xD8ECFF), Hex(0x60A8FF)};
@@ -660,6 +664,7 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
     look.size = std::min(TitleSize(cr, c.w() - 80, 22, "ALL OUR", look), TitleSize(cr, c.w() - 80, 22, "PLAYERS", look));
     TitleLettering(cr, c.l + 40, c.t - 1, c.w() - 80, 22, "ALL OUR", look);
     TitleLettering(cr, c.l + 40, c.t + 20, c.w() - 80, 22, "PLAYERS", look);
+    cairo_restore(cr);
   }
   // Presented by: the studio's name over two pictures, the game's five bosses lined up under the second.
   {
