@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenFrame.h"
 #include "TestFakes.h"
 #include "app/Game.h"
 #include "platform/SdlDrawList.h"
@@ -32,47 +33,14 @@ void RenderPlain(SDL_Renderer* renderer, SdlTextures& textures, const std::vecto
   }
 }
 
-struct FramePixels : ::testing::Test {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* target = nullptr;
-  std::unique_ptr<SdlTextures> textures;
-  std::string oldDir;
-
-  void SetUp() override {
-    char cwd[4096];
-    oldDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
-    ASSERT_EQ(chdir(VORTELLA_GAME_DIR), 0);
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window = SDL_CreateWindow("pixels", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 640, 480);
-    ASSERT_NE(target, nullptr) << SDL_GetError();
-    textures = std::make_unique<SdlTextures>(renderer);
-  }
-  void TearDown() override {
-    textures.reset();
-    if (target) SDL_DestroyTexture(target);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    EXPECT_EQ(chdir(oldDir.c_str()), 0);
-  }
-
+struct FramePixels : OffscreenFrame {
   std::vector<uint32_t> Draw(const Game& game, bool plain) {
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (plain) RenderPlain(renderer, *textures, game.out.draws);
-    else RenderDrawList(renderer, *textures, game.out.draws);
-    std::vector<uint32_t> px(640 * 480);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 640 * 4), 0);
-    SDL_SetRenderTarget(renderer, nullptr);
-    return px;
+    return Capture<uint32_t>(
+        [&] {
+          if (plain) RenderPlain(renderer, *textures, game.out.draws);
+          else RenderDrawList(renderer, *textures, game.out.draws);
+        },
+        SDL_PIXELFORMAT_ARGB8888, 4);
   }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenFrame.h"
 #include "TestFakes.h"
 #include "app/Game.h"
 #include "platform/OptionsOverlay.h"
@@ -175,31 +176,16 @@ TEST(OptionsOverlay, MayOpenOnTheTitleMenuOrAClosedPause) {
 
 // ---- the screen as the player sees it ----
 
-struct OptionsPictures : ::testing::Test {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* target = nullptr;
-  std::unique_ptr<SdlTextures> textures;
-  std::string oldDir, shots;
+struct OptionsPictures : OffscreenFrame {
+  std::string shots;
   std::unique_ptr<Game> game;
   FakeSound sound;
   int frame = 0;
 
   void SetUp() override {
-    char cwd[4096];
-    oldDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
     if (const char* dir = std::getenv("VORTELLA_OPTIONS_SHOTS")) shots = std::string(dir) + "/";
-    ASSERT_EQ(chdir(VORTELLA_GAME_DIR), 0);
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    window = SDL_CreateWindow("options", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 640, 480);
-    ASSERT_NE(target, nullptr) << SDL_GetError();
-    textures = std::make_unique<SdlTextures>(renderer);
+    OffscreenFrame::SetUp();
+    if (HasFatalFailure()) return;
     game = std::make_unique<Game>(textures.get());
     game->keySound.InitKeyboard(true);
     game->keySound.InitJoystick(1);
@@ -209,12 +195,7 @@ struct OptionsPictures : ::testing::Test {
   void TearDown() override {
     if (game) game->Release();
     game.reset();
-    textures.reset();
-    if (target) SDL_DestroyTexture(target);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
-    EXPECT_EQ(chdir(oldDir.c_str()), 0);
+    OffscreenFrame::TearDown();
   }
 
   // Runs the game up to `until`, pressing `key` on the frames listed.
@@ -229,13 +210,8 @@ struct OptionsPictures : ::testing::Test {
 
   // Draws the list; keeps it as `name`.png when asked to. Returns the pixels.
   std::vector<uint8_t> Render(const std::vector<DrawCmd>& draws, const std::string& name) {
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    RenderDrawList(renderer, *textures, draws);
-    std::vector<uint8_t> rgb(640 * 480 * 3);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), 640 * 3), 0);
-    SDL_SetRenderTarget(renderer, nullptr);
+    std::vector<uint8_t> rgb =
+        Capture<uint8_t>([&] { RenderDrawList(renderer, *textures, draws); }, SDL_PIXELFORMAT_RGB24, 3);
     if (!shots.empty()) {
       EXPECT_TRUE(WritePng(shots + name + ".png", 640, 480, rgb)) << name;
     }

@@ -72,6 +72,19 @@ void Slot(cairo_t* cr, const Rect& r, Col rim, Col top, Col bottom, double line)
   cairo_stroke(cr);
 }
 
+// A lit band: a rounded box shaded left to right through `mid` at `midAt`, with a rim.
+void Band(cairo_t* cr, const Rect& r, double radius, Col left, Col mid, double midAt, Col right, Col rim) {
+  art::RoundRect(cr, r.l + 1, r.t + 1, r.w() - 2, r.h() - 2, radius);
+  cairo_pattern_t* g = art::HGrad(r.l, r.r, left, right);
+  cairo_pattern_add_color_stop_rgba(g, midAt, mid.r, mid.g, mid.b, mid.a);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  art::Set(cr, rim);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void DrawOptions(art::Canvas& cv, const Picture& p) {
@@ -94,15 +107,7 @@ void DrawOptions(art::Canvas& cv, const Picture& p) {
   Slot(cr, off, Hex(0x3A4468), Hex(0x1A2038), Hex(0x0E1222), 1);
 
   const Rect lit = p.At("rowLit").rect;
-  art::RoundRect(cr, lit.l + 1, lit.t + 1, lit.w() - 2, lit.h() - 2, 5);
-  cairo_pattern_t* band = art::HGrad(lit.l, lit.r, Hex(0x2A58B0), Hex(0x162C60));
-  cairo_pattern_add_color_stop_rgba(band, 0.6, 0.10, 0.20, 0.45, 1);
-  cairo_set_source(cr, band);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(band);
-  art::Set(cr, kCyan);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  Band(cr, lit, 5, Hex(0x2A58B0), Col{0.10, 0.20, 0.45, 1}, 0.6, Hex(0x162C60), kCyan);
   art::FillRect(cr, lit.l + 4, lit.t + 6, 3, lit.h() - 12, Hex(0xFFE8A0));
 
   Slot(cr, p.At("slot").rect, Hex(0x505A78), Hex(0x1A2038), Hex(0x0E1222), 1.2);
@@ -141,15 +146,7 @@ void DrawOptions(art::Canvas& cv, const Picture& p) {
 
   // the line that asks for a key and says what happened, between the rows and the hints
   const Rect note = p.At("notePanel").rect;
-  art::RoundRect(cr, note.l + 1, note.t + 1, note.w() - 2, note.h() - 2, 6);
-  cairo_pattern_t* g = art::HGrad(note.l, note.r, Hex(0x2A1A08), Hex(0x2A1A08));
-  cairo_pattern_add_color_stop_rgba(g, 0.5, 0.30, 0.19, 0.05, 1);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, kAmber);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  Band(cr, note, 6, Hex(0x2A1A08), Col{0.30, 0.19, 0.05, 1}, 0.5, Hex(0x2A1A08), kAmber);
 }
 
 }  // namespace pics
