@@ -222,7 +222,7 @@ bool OptionsOverlay::HandleEvent(const SDL_Event& e, bool mayOpen, const Setting
 void OptionsOverlay::ReplaceLegend(std::vector<DrawCmd>& draws, const Game& game, const Settings& settings) const {
   if (game.sceneManager.type != SceneType::Title || !screen.texture()) return;
   const Settings designed;
-  if (settings.keys == designed.keys) return;
+  if (settings.keys == designed.keys && settings.buttons == designed.buttons) return;
   const TitleScene& t = game.titleScene;
   for (size_t i = 0; i < draws.size(); ++i) {
     const DrawCmd& d = draws[i];

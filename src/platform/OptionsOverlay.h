@@ -57,8 +57,8 @@ class OptionsOverlay {
   void Step() { screen.Step(); }
   // Appends the options' draws to the kept game frame.
   void Draw(std::vector<DrawCmd>& draws) const { screen.Draw(draws); }
-  // With keys bound otherwise than designed, the title's controls line is written with the keys as
-  // bound instead of its picture.
+  // With keys or buttons bound otherwise than designed, the title's controls line is written with
+  // them as bound instead of its picture.
   void ReplaceLegend(std::vector<DrawCmd>& draws, const Game& game, const Settings& settings) const;
 
   OptionsScreen screen;

@@ -186,20 +186,28 @@ namespace {
 
 // The legend as pairs of (keys, what they do).
 std::vector<std::pair<std::string, std::string>> LegendPairs(const Settings& s) {
+  // an action's first key, and its first button as the title's own line shows them: "Z/A"
+  auto bound = [&](Action a) {
+    const int i = static_cast<int>(a);
+    const Pad pad = s.buttons[i][0];
+    std::string label = KeyLabel(s.keys[i][0]);
+    if (pad != Pad::None) label += '/' + PadLabel(pad);
+    return label;
+  };
   auto key = [&](Action a) { return KeyLabel(s.keys[static_cast<int>(a)][0]); };
-  std::string move;
-  if (s.keys[0][0] == DIK_UP && s.keys[1][0] == DIK_DOWN && s.keys[2][0] == DIK_LEFT && s.keys[3][0] == DIK_RIGHT)
-    move = "ARROWS";
-  else
-    move = key(Action::Up) + "/" + key(Action::Down) + "/" + key(Action::Left) + "/" + key(Action::Right);
-  return {{move, "MOVE"},
-          {key(Action::Shot), "SHOT"},
-          {key(Action::Slash), "SLASH"},
-          {key(Action::Bomb), "BOMB"},
-          {key(Action::Charge), "CHARGE"},
-          {key(Action::Detonate), "DETONATE"},
-          {key(Action::Pause), "PAUSE"},
-          {"O / BACK", "OPTIONS"}};
+  std::vector<std::pair<std::string, std::string>> pairs;
+  // the arrows go without saying, as on the title's own line; the stick always steers
+  if (s.keys[0][0] != DIK_UP || s.keys[1][0] != DIK_DOWN || s.keys[2][0] != DIK_LEFT || s.keys[3][0] != DIK_RIGHT)
+    pairs.push_back({key(Action::Up) + "/" + key(Action::Down) + "/" + key(Action::Left) + "/" + key(Action::Right),
+                     "MOVE"});
+  pairs.insert(pairs.end(), {{bound(Action::Shot), "SHOT"},
+                             {bound(Action::Slash), "SLASH"},
+                             {bound(Action::Bomb), "BOMB"},
+                             {bound(Action::Charge), "CHARGE"},
+                             {bound(Action::Detonate), "DETONATE"},
+                             {bound(Action::Pause), "PAUSE"},
+                             {"O/BACK", "OPTIONS"}});
+  return pairs;
 }
 
 constexpr size_t kLegendChars = (640 - kSmallW) / kSmallAdvance;

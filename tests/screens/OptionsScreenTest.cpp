@@ -233,7 +233,11 @@ TEST_F(Options, DrawsOnlyFromItsOwnPictureAndTheLegendFitsTheScreen) {
   wasd.keys[A(Action::Pause)] = {DIK_CAPITAL, 0};
   const std::string text = BoundLegendText(wasd);
   EXPECT_EQ(text.rfind("W/S/A/D MOVE", 0), 0u) << text;
-  EXPECT_NE(text.find("O / BACK OPTIONS"), std::string::npos) << text;
+  EXPECT_NE(text.find("O/BACK OPTIONS"), std::string::npos) << text;
+  Settings pad;  // the designed keys with the shot moved to Y: the line names both
+  pad.buttons[A(Action::Shot)] = {Pad::Y, Pad::None};
+  pad.buttons[A(Action::Slash)] = {Pad::A, Pad::None};
+  EXPECT_EQ(BoundLegendText(pad).rfind("Z/Y SHOT V/A SLASH C/B BOMB A/LB CHARGE", 0), 0u) << BoundLegendText(pad);
   draws.clear();
   DrawBoundLegend(draws, 5, wasd, 128);
   for (const DrawCmd& d : draws) {
