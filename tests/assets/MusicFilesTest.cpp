@@ -102,7 +102,7 @@ TEST(MusicSmf, ReaderRejectsBrokenFiles) {
   cases.push_back({"empty", {}});
   cases.push_back({"cut in the middle of the track", std::vector<uint8_t>(good.begin(), good.end() - 5)});
   std::vector<uint8_t> noEnd = good;  // end-of-track replaced by a text meta of the same size
-  noEnd[noEnd.size() - 2] = 0x01;
+  noEnd.at(noEnd.size() - 2) = 0x01;
   cases.push_back({"no end of track", noEnd});
   std::vector<uint8_t> bare = good;  // first status byte turned into a data byte
   bare[23] = 0x10;
