@@ -568,19 +568,22 @@ void Application::SizeWindow() {
 }
 
 void Application::UpdatePace() {
-  bool refresh = false;
-  if (settings_.pace == FramePaceMode::Refresh && renderer_ && !options_.headless) {
+  int rate = 0;  // the display's refresh rate; 0 when it is not known
+  if (renderer_ && !options_.headless) {
     SDL_DisplayMode mode;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
-    refresh = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0) rate = mode.refresh_rate;
   }
-  refreshPace_ = refresh;
-  // The designed pace keeps the renderer as it always was; only a change is asked of it.
-  if (refresh != vsync_ && renderer_ && SDL_RenderSetVSync(renderer_, refresh ? 1 : 0) == 0) vsync_ = refresh;
-  if (refresh && !vsync_) refreshPace_ = false;  // no vsync to step with: the designed pace holds
-  if (settings_.pace == FramePaceMode::Refresh && SDL_getenv("VORTELLA_VERBOSE"))
-    std::fprintf(stderr, "vortella: frame pace: %s\n",
-                 refreshPace_ ? "one frame per refresh" : "designed (the display is not at about 60 Hz, or has no vsync)");
+  // One frame per refresh on a display of about 60 Hz. The designed pace is presented in step with
+  // the display only where a refresh is short enough (70 Hz and up) never to hold a frame back.
+  const bool refresh = settings_.pace == FramePaceMode::Refresh && rate >= 59 && rate <= 61;
+  const bool inStep = refresh || rate >= 70;
+  if (inStep != vsync_ && renderer_ && SDL_RenderSetVSync(renderer_, inStep ? 1 : 0) == 0) vsync_ = inStep;
+  refreshPace_ = refresh && vsync_;  // no vsync to step with: the designed pace holds
+  if (SDL_getenv("VORTELLA_VERBOSE") && renderer_)
+    std::fprintf(stderr, "vortella: frame pace: %s (display at %d Hz, %s)\n",
+                 refreshPace_ ? "one frame per refresh" : "designed, a frame every 16 ms", rate,
+                 vsync_ ? "in step with its refresh" : "not waiting for its refresh");
 }
 
 bool Application::FrameDue() {
