@@ -91,6 +91,15 @@ cairo_pattern_t* HGrad(double x0, double x1, Col left, Col right) {
   return p;
 }
 
+void FillAndStroke(cairo_t* cr, cairo_pattern_t* fill, Col rim, double width) {
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  Set(cr, rim);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void GlowDot(cairo_t* cr, double x, double y, double radius, Col c) {
   cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
   cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);

@@ -56,6 +56,8 @@ void FillRect(cairo_t* cr, const pics::Rect& r, Col c);
 // Vertical gradient from `top` to `bottom` over the given span.
 cairo_pattern_t* VGrad(double y0, double y1, Col top, Col bottom);
 cairo_pattern_t* HGrad(double x0, double x1, Col left, Col right);
+// Fills the current path with `fill` (and lets the pattern go), then draws its rim.
+void FillAndStroke(cairo_t* cr, cairo_pattern_t* fill, Col rim, double width);
 void GlowDot(cairo_t* cr, double x, double y, double radius, Col c);
 // A solid block for cells the game stretches: one colour, bled `bleed` px outside the cell.
 void SolidBlock(cairo_t* cr, const pics::Rect& r, Col c, int bleed);

@@ -343,13 +343,7 @@ void KeyCap(cairo_t* cr, double x, double y, double w, double h, const char* lab
   art::Set(cr, art::Shade(rim, 0.35));
   cairo_fill(cr);
   art::RoundRect(cr, x, y, w, h - 4, 5);
-  cairo_pattern_t* g = art::VGrad(y, y + h - 4, Hex(0xF4F8FF), Hex(0xB8C4DC));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, rim);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, art::VGrad(y, y + h - 4, Hex(0xF4F8FF), Hex(0xB8C4DC)), rim, 1.5);
   art::TextStyle st = Caption(Hex(0x10162A), Hex(0x243050));
   st.outlineWidth = 0;
   art::Text(cr, x, y, w, h - 4, label, st);

@@ -63,13 +63,7 @@ void Font(cairo_t* cr, const Rect& box, int w, int h, double size, double narrow
 // A binding box: dark glass, with a rim in the given colour.
 void Slot(cairo_t* cr, const Rect& r, Col rim, Col top, Col bottom, double line) {
   art::RoundRect(cr, r.l + 1.5, r.t + 1.5, r.w() - 3, r.h() - 3, 4);
-  cairo_pattern_t* g = art::VGrad(r.t, r.b, top, bottom);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, rim);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, art::VGrad(r.t, r.b, top, bottom), rim, line);
 }
 
 // A lit band: a rounded box shaded left to right through `mid` at `midAt`, with a rim.
@@ -77,12 +71,7 @@ void Band(cairo_t* cr, const Rect& r, double radius, Col left, Col mid, double m
   art::RoundRect(cr, r.l + 1, r.t + 1, r.w() - 2, r.h() - 2, radius);
   cairo_pattern_t* g = art::HGrad(r.l, r.r, left, right);
   cairo_pattern_add_color_stop_rgba(g, midAt, mid.r, mid.g, mid.b, mid.a);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, rim);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, rim, 1.5);
 }
 
 }  // namespace

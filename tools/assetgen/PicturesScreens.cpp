@@ -525,13 +525,7 @@ struct Sheet {
 // A round badge with a picture in it, for the credit lines and the names.
 void Badge(cairo_t* cr, double cx, double cy, double r, Col rim) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-  cairo_pattern_t* g = art::VGrad(cy - r, cy + r, Hex(0x243058), Hex(0x0C1024));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, rim);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, art::VGrad(cy - r, cy + r, Hex(0x243058), Hex(0x0C1024)), rim, 1.2);
 }
 
 }  // namespace
