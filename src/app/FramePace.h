@@ -7,11 +7,11 @@ struct FramePace {
   float elapsed = 0;
 
   explicit FramePace(float start) : lastFrameTime(start) {}
-  // One pass of the loop at clock `ms`: true when a frame runs now.
-  bool Pass(float ms) {
+  // One pass of the loop at clock `ms`: true when a frame runs now, more than `gap` ms after the last.
+  bool Pass(float ms, float gap = 15.0f) {
     now = ms;
     elapsed = now - lastFrameTime;
-    if (elapsed > 15.0f) {
+    if (elapsed > gap) {
       lastFrameTime = now;
       return true;
     }

@@ -467,7 +467,7 @@ void Application::KeepGame() {
 
 void Application::LoadPlayerSettings() {
   // Scripted runs and replays play with the defaults, so what they do never depends on a player's file.
-  const bool scriptedRun = options_.headless || !options_.inputFile.empty() || !options_.replayFile.empty();
+  const bool scriptedRun = options_.headless || scripted_;
   if (!options_.settingsFile.empty()) settingsPath_ = options_.settingsFile;
   else if (!scriptedRun) settingsPath_ = options_.playerFolder + "vortella.ini";
   else return;
@@ -507,13 +507,12 @@ void Application::UseSettings(const Settings& s) {
 }
 
 void Application::UsePlaySettings() {
-  input_.SetBindings(settings_);
   audio_.SetVolumes(settings_.musicVolume, settings_.effectsVolume);
   game_->reducedFlashing = settings_.reducedFlashing;
 }
 
 InputSnapshot Application::LiveSnapshot() {
-  InputSnapshot s = input_.Snapshot();
+  InputSnapshot s = input_.Snapshot(settings_);
   if (returnMasked_) {
     if (s.keys[DIK_RETURN]) s.keys[DIK_RETURN] = 0;
     else returnMasked_ = false;
@@ -587,13 +586,7 @@ void Application::UpdatePace() {
 }
 
 bool Application::FrameDue() {
-  const float now = static_cast<float>(SDL_GetTicks());
-  if (!refreshPace_) return pace.Pass(now);
-  // Each present waits for the display's refresh; a present that does not wait (a hidden window)
-  // still runs no faster than the display would.
-  pace.now = now;
-  pace.elapsed = now - pace.lastFrameTime;
-  if (pace.elapsed < 15.0f) return false;
-  pace.lastFrameTime = now;
-  return true;
+  // At the refresh pace each present waits for the display; one that does not (a hidden window)
+  // still runs no faster than the display would: a frame 15 whole ms or more after the last.
+  return pace.Pass(static_cast<float>(SDL_GetTicks()), refreshPace_ ? 14.0f : 15.0f);
 }

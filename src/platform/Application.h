@@ -30,7 +30,6 @@ class Application {
   // Writes them to the settings file. A scripted run without --settings keeps none: nothing is written
   // and that is no error. False, with the reason on stderr, when the file cannot be written.
   bool KeepSettings();
-  const Settings& settings() const { return settings_; }
 
   FramePace pace;
   bool windowed = true;
@@ -68,7 +67,7 @@ class Application {
   void ShowOptions();
   // ---- settings ----
   void LoadPlayerSettings();
-  // Bindings, volumes and reduced flashing.
+  // Volumes and reduced flashing.
   void UsePlaySettings();
   // The live keyboard and controller through the bindings.
   InputSnapshot LiveSnapshot();

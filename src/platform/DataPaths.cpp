@@ -62,8 +62,12 @@ DataPaths ResolveDataPaths(const std::string& executable, const char* xdgDataHom
   // Nothing found: run from the working directory, as before, and say where we looked.
   paths.warning = "found no Gra and Sound folders in the working directory (" + WorkingDirectory() + ")";
   paths.warning += installed.empty() ? " and could not tell where the game is installed"
-                                     : " nor in " + installed.substr(0, installed.size() - 1);
+                                     : " nor in " + FolderForMessage(installed);
   return paths;
+}
+
+std::string FolderForMessage(const std::string& folder) {
+  return folder.empty() ? "the working directory" : folder.substr(0, folder.size() - 1);
 }
 
 DataPaths FindDataPaths() {

@@ -30,5 +30,8 @@ std::string InstalledPlayerFolder(const char* xdgDataHome, const char* home);
 // then the installed data folder (the player's files then go to the XDG folder).
 DataPaths ResolveDataPaths(const std::string& executable, const char* xdgDataHome, const char* home);
 
+// A data or player folder as messages name it: "the working directory" for "", else without its '/'.
+std::string FolderForMessage(const std::string& folder);
+
 // The same for this process: the binary from /proc/self/exe, the folders from the environment.
 DataPaths FindDataPaths();

@@ -7,26 +7,6 @@
 #include "app/KeyCodes.h"
 #include "platform/SdlInput.h"
 
-Pad PadFromSdlButton(int button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return Pad::A;
-    case SDL_CONTROLLER_BUTTON_B: return Pad::B;
-    case SDL_CONTROLLER_BUTTON_X: return Pad::X;
-    case SDL_CONTROLLER_BUTTON_Y: return Pad::Y;
-    case SDL_CONTROLLER_BUTTON_BACK: return Pad::Back;
-    case SDL_CONTROLLER_BUTTON_START: return Pad::Start;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return Pad::LeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return Pad::RightShoulder;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return Pad::LeftStick;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return Pad::RightStick;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Pad::DpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Pad::DpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Pad::DpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Pad::DpadRight;
-    default: return Pad::None;
-  }
-}
-
 bool OptionsMayOpen(const Game& game) {
   switch (game.sceneManager.type) {
     case SceneType::Title: {
@@ -43,8 +23,6 @@ bool OptionsMayOpen(const Game& game) {
 }
 
 namespace {
-
-int StickSide(Sint16 v) { return v < -16000 ? -1 : v > 16000 ? 1 : 0; }
 
 constexpr OptionsNav kDirections[4] = {OptionsNav::Up, OptionsNav::Down, OptionsNav::Left, OptionsNav::Right};
 

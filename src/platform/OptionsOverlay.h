@@ -19,9 +19,6 @@ struct OptionsInput {
   Pad pad = Pad::None;
 };
 
-// The controller button an SDL game controller button stands for (Pad::None for others).
-Pad PadFromSdlButton(int button);
-
 // True when the options may open over this frame: the title with its menu up and waiting, or a
 // stage paused with its curtains closed.
 bool OptionsMayOpen(const Game& game);

@@ -8,7 +8,19 @@
 #include <vector>
 
 #include "app/DdsReader.h"
-#include "platform/SdlTextures.h"
+
+void ApplyTextureKind(SDL_Surface* s, TextureKind kind, bool keepAlpha) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      uint32_t& p = row[x];
+      if (kind == TextureKind::Sprite && (p & 0x00FFFFFFu) == 0 && (!keepAlpha || (p >> 24) == 0xFF)) p = 0;
+      else if (kind == TextureKind::Opaque || !keepAlpha) p |= 0xFF000000u;
+    }
+  }
+  SDL_UnlockSurface(s);
+}
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/DataPaths.h"
+
 namespace {
 // Headroom of the mix: the loudest piece with a storm of explosions, bombs, slashes and shots on
 // top stays below full scale (bench/mix-peak measures it). Music and effects come down alike, so
@@ -38,7 +40,6 @@ double SdlAudio::PlayerGain(int v) {
 }
 
 int SdlAudio::MixerEffectsVolume(int v) {
-  if (v >= 10) return FullLevel();
   if (v <= 0) return 0;
   // The quietest steps stay audible.
   return std::max(1, static_cast<int>(std::lround(MixLevel() * MIX_MAX_VOLUME * PlayerGain(v))));
@@ -49,8 +50,7 @@ void SdlAudio::SetVolumes(int music, int effects) {
   playerEffects_ = std::clamp(effects, 0, 10);
   if (!open_) return;
   Mix_Volume(-1, MixerEffectsVolume(playerEffects_));
-  musicVolume_ = MixerMusicVolume(gameMusicVolume_, playerMusic_);
-  Mix_VolumeMusic(musicVolume_);
+  Mix_VolumeMusic(MixerMusicVolume(gameMusicVolume_, playerMusic_));
 }
 
 int32_t SdlAudio::OpenDevice() {
@@ -67,7 +67,6 @@ int32_t SdlAudio::OpenDevice() {
   Mix_AllocateChannels(kChannelCount);
   Mix_Volume(-1, MixerEffectsVolume(playerEffects_));
   gameMusicVolume_ = 100;  // the game's music volume starts at full
-  musicVolume_ = MixerMusicVolume(gameMusicVolume_, playerMusic_);
   open_ = true;
   // Nobody hears the dummy device (headless runs): the music is not synthesized there.
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -80,7 +79,7 @@ bool SdlAudio::LoadSound(SoundId id, const std::string& name) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
     if (stat((folder_ + "Sound").c_str(), &st) != 0) {
-      const std::string where = folder_.empty() ? "the working directory" : folder_.substr(0, folder_.size() - 1);
+      const std::string where = FolderForMessage(folder_);
       if (!warnedNoData_)
         std::fprintf(stderr, "vortella: there is no Sound folder in %s: the game runs silently\n", where.c_str());
       warnedNoData_ = true;
@@ -109,9 +108,7 @@ bool SdlAudio::LoadSound(SoundId id, const std::string& name) {
 }
 
 int SdlAudio::MixerMusicVolume(int32_t v, int playerVolume) {
-  if (playerVolume <= 0) return 0;
-  double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0);
-  if (playerVolume < 10) gain *= PlayerGain(playerVolume);
+  const double gain = std::pow(10.0, (static_cast<double>(v) - 100.0) / 2000.0) * PlayerGain(playerVolume);
   const int level = static_cast<int>(std::lround(gain * MixLevel() * MIX_MAX_VOLUME));
   return level < 0 ? 0 : (level > FullLevel() ? FullLevel() : level);
 }
@@ -123,7 +120,7 @@ void SdlAudio::PlayMusic(SoundId id, bool loop) {
   if (!heard_) return;
   music_ = Mix_LoadMUS(paths_[id].c_str());
   if (!music_) return;
-  Mix_VolumeMusic(musicVolume_);
+  Mix_VolumeMusic(MixerMusicVolume(gameMusicVolume_, playerMusic_));
   Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
@@ -141,8 +138,7 @@ void SdlAudio::Execute(const std::vector<SoundCommand>& commands) {
         break;
       case SoundCommand::MusicVolume:
         gameMusicVolume_ = c.value;
-        musicVolume_ = MixerMusicVolume(c.value, playerMusic_);
-        Mix_VolumeMusic(musicVolume_);
+        Mix_VolumeMusic(MixerMusicVolume(gameMusicVolume_, playerMusic_));
         break;
     }
   }

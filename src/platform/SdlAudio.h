@@ -45,7 +45,6 @@ class SdlAudio : public SoundBackend {
   std::array<std::string, kSoundCount> paths_;
   std::array<Mix_Chunk*, kSoundCount> chunks_{};
   Mix_Music* music_ = nullptr;
-  int musicVolume_ = MIX_MAX_VOLUME;
   int32_t gameMusicVolume_ = 100;  // the game's latest music volume, in hundredths of a decibel
   int playerMusic_ = 10, playerEffects_ = 10;
 };

@@ -120,11 +120,15 @@ constexpr SDL_GameControllerButton kSdlButtons[kPadCount] = {
 
 }  // namespace
 
+Pad PadFromSdlButton(int button) {
+  for (int p = 1; p < kPadCount; ++p)
+    if (kSdlButtons[p] != SDL_CONTROLLER_BUTTON_INVALID && kSdlButtons[p] == button) return static_cast<Pad>(p);
+  return Pad::None;
+}
+
 Pad SdlInput::PadOf(const SDL_Event& e) {
-  if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-    for (int p = 1; p < kPadCount; ++p)
-      if (kSdlButtons[p] != SDL_CONTROLLER_BUTTON_INVALID && kSdlButtons[p] == e.cbutton.button) return static_cast<Pad>(p);
-  } else if (e.type == SDL_CONTROLLERAXISMOTION && e.caxis.value > kTriggerHeld) {
+  if (e.type == SDL_CONTROLLERBUTTONDOWN) return PadFromSdlButton(e.cbutton.button);
+  if (e.type == SDL_CONTROLLERAXISMOTION && e.caxis.value > kTriggerHeld) {
     if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return Pad::LeftTrigger;
     if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return Pad::RightTrigger;
   }
@@ -151,7 +155,7 @@ void MapPadButtons(const PadState& held, const Settings& settings, DIJOYSTATE& j
   if (held[static_cast<int>(Pad::Back)]) joy.rgbButtons[9] = 0x80;
 }
 
-InputSnapshot SdlInput::Snapshot() const {
+InputSnapshot SdlInput::Snapshot(const Settings& bindings) const {
   InputSnapshot s;
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
@@ -171,6 +175,6 @@ InputSnapshot SdlInput::Snapshot() const {
     if (kSdlButtons[p] != SDL_CONTROLLER_BUTTON_INVALID) held[p] = SDL_GameControllerGetButton(c, kSdlButtons[p]) != 0;
   held[static_cast<int>(Pad::LeftTrigger)] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerHeld;
   held[static_cast<int>(Pad::RightTrigger)] = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerHeld;
-  MapPadButtons(held, bindings_, s.joy);
+  MapPadButtons(held, bindings, s.joy);
   return s;
 }

@@ -17,6 +17,12 @@ uint8_t KeyCodeFromScancode(SDL_Scancode scancode);
 // A player's bindings choose which buttons stand for an action's number (or, for a direction, for
 // the d-pad's push that way); the left stick always steers.
 
+// Which way a stick axis is pushed past half its travel: -1, 0 or 1 (menus move once per push).
+inline int StickSide(Sint16 v) { return v < -16000 ? -1 : v > 16000 ? 1 : 0; }
+
+// The Pad an SDL game controller button stands for (Pad::None for others).
+Pad PadFromSdlButton(int button);
+
 // Which of the controller's buttons are held (a trigger counts past half its travel), by Pad.
 using PadState = std::array<bool, kPadCount>;
 // Puts the held buttons into the controller record through the bindings. The axes already hold the
@@ -27,19 +33,16 @@ void MapPadButtons(const PadState& held, const Settings& settings, DIJOYSTATE& j
 class SdlInput {
  public:
   ~SdlInput();
-  // The bindings the controller is read with (the designed ones until set).
-  void SetBindings(const Settings& settings) { bindings_ = settings; }
   // The button an event pressed (a trigger pulled past half way), or Pad::None.
   static Pad PadOf(const SDL_Event& e);
   // Opens the first controller plugged in now; returns how many were found.
   int OpenFirstController();
   // Handles a controller plugged in or pulled out. Returns true when one was newly opened.
   bool HandleEvent(const SDL_Event& e);
-  // The state of this moment.
-  InputSnapshot Snapshot() const;
+  // The state of this moment, the controller's buttons read through `bindings`.
+  InputSnapshot Snapshot(const Settings& bindings) const;
 
  private:
   SDL_GameController* controller_ = nullptr;
   SDL_JoystickID controllerId_ = -1;
-  Settings bindings_;
 };

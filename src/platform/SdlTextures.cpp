@@ -4,20 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/DataPaths.h"
 #include "platform/PictureDecode.h"
-
-void ApplyTextureKind(SDL_Surface* s, TextureKind kind, bool keepAlpha) {
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      uint32_t& p = row[x];
-      if (kind == TextureKind::Sprite && (p & 0x00FFFFFFu) == 0 && (!keepAlpha || (p >> 24) == 0xFF)) p = 0;
-      else if (kind == TextureKind::Opaque || !keepAlpha) p |= 0xFF000000u;
-    }
-  }
-  SDL_UnlockSurface(s);
-}
 
 SdlTextures::~SdlTextures() {
   for (Slot& slot : slots_)
@@ -32,7 +20,7 @@ int32_t SdlTextures::Load(const std::string& name, TextureKind kind) {
     struct stat st;
     const auto slash = name.find('/');
     if (slash != std::string::npos && stat((folder_ + name.substr(0, slash)).c_str(), &st) != 0) {
-      const std::string where = folder_.empty() ? "the working directory" : folder_.substr(0, folder_.size() - 1);
+      const std::string where = FolderForMessage(folder_);
       if (!warnedNoData_)
         std::fprintf(stderr,
                      "vortella: there is no %s folder in %s: the game runs without its pictures "
@@ -74,7 +62,8 @@ SDL_Texture* SdlTextures::Get(int32_t id) {
   if (slot.texture || slot.failed) return slot.texture;
   SDL_Surface* surface = LoadPictureSurface(slot.path, slot.kind);
   if (surface) {
-    slot.coverage = ClassifyTiles(surface);
+    // Only a sprite's tiles are ever read; they stay known while an idle texture is let go.
+    if (slot.kind != TextureKind::Opaque && slot.coverage.Empty()) slot.coverage = ClassifyTiles(surface);
     slot.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }

@@ -8,12 +8,6 @@
 #include "app/Graphics.h"
 #include "platform/TileCoverage.h"
 
-// Converts a loaded picture to the game's texture rules: a sprite sheet's exactly black pixels
-// become transparent and every other pixel opaque; an opaque picture is opaque everywhere.
-// `keepAlpha` keeps the picture's own alpha on the non-black pixels (pictures that carry alpha).
-void ApplyTextureKind(SDL_Surface* argb8888, TextureKind kind, bool keepAlpha);
-// Loads a BMP or DDS file into a new ARGB8888 surface with the rules above, or null.
-SDL_Surface* LoadPictureSurface(const std::string& path, TextureKind kind);
 
 class SdlTextures : public TextureLoader {
  public:
@@ -28,7 +22,7 @@ class SdlTextures : public TextureLoader {
   SDL_Texture* Get(int32_t id);
   // How the texture was made: an opaque picture has no transparent pixel.
   TextureKind Kind(int32_t id) const;
-  // Where the picture is clear, solid or mixed, once its texture is made; else null.
+  // Where a sprite's picture is clear, solid or mixed, once its texture is made; else null.
   const TileCoverage* Coverage(int32_t id) const;
   // After each drawn frame: big textures left undrawn for a while are let go.
   void EndFrame();

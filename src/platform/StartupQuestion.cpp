@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Screenshot.h"
+#include "platform/SdlInput.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ bool ConfirmKey(SDL_Scancode sc) {
 bool ConfirmButton(int b) {
   return b == SDL_CONTROLLER_BUTTON_A || b == SDL_CONTROLLER_BUTTON_B || b == SDL_CONTROLLER_BUTTON_START;
 }
-
-int StickSide(Sint16 v) { return v < -16000 ? -1 : v > 16000 ? 1 : 0; }
 
 }  // namespace
 
