@@ -57,6 +57,8 @@ void SceneManager::ShortcutKeys() {
     game_.stageDirector.stage = i + 1;
     game_.stageSetup.Run();
   }
+  // A game reached this way while the select screen faded out leaves it for good too.
+  if (type == SceneType::Game) game_.selectScene.leaving = 0;
 }
 
 void SceneManager::Frame() {
@@ -77,8 +79,6 @@ void SceneManager::Frame() {
 
 void SceneManager::GameSteps() {
   Game& g = game_;
-  // A game reached with a shortcut while the select screen faded out leaves it for good too.
-  g.selectScene.leaving = 0;
   StageDirector& director = g.stageDirector;
   // Each update tests the flags afresh: when the director opens the continue prompt, the rest of
   // the frame's updates stand still (the ship stays in its last explosion picture).

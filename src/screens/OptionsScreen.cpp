@@ -225,15 +225,20 @@ std::string FitLegend(std::vector<std::pair<std::string, std::string>>& pairs) {
   return LegendLength(pairs, 2) <= kLegendChars ? "  " : " ";
 }
 
+// The line as written, cut to the screen's width.
+std::string JoinLegend(const std::vector<std::pair<std::string, std::string>>& pairs, const std::string& gap) {
+  std::string text;
+  for (const auto& [k, a] : pairs) text += (text.empty() ? "" : gap) + k + " " + a;
+  if (text.size() > kLegendChars) text.resize(kLegendChars);
+  return text;
+}
+
 }  // namespace
 
 std::string BoundLegendText(const Settings& settings) {
   auto pairs = LegendPairs(settings);
   const std::string gap = FitLegend(pairs);
-  std::string text;
-  for (const auto& [k, a] : pairs) text += (text.empty() ? "" : gap) + k + " " + a;
-  if (text.size() > kLegendChars) text.resize(kLegendChars);
-  return text;
+  return JoinLegend(pairs, gap);
 }
 
 void DrawBoundLegend(std::vector<DrawCmd>& out, int32_t texture, const Settings& settings, uint32_t alpha) {
@@ -244,7 +249,7 @@ void DrawBoundLegend(std::vector<DrawCmd>& out, int32_t texture, const Settings&
       Vector2(640.0f / (kDim.right - kDim.left), 20.0f / (kDim.bottom - kDim.top)));
   auto pairs = LegendPairs(settings);
   const std::string gap = FitLegend(pairs);
-  const std::string whole = BoundLegendText(settings);
+  const std::string whole = JoinLegend(pairs, gap);
   float x = (640.0f - TextWidth(whole, true)) / 2.0f;
   const float y = 428 + (22 - kSmallH) / 2.0f;
   size_t written = 0;
