@@ -23,12 +23,7 @@ void DrawIcon(cairo_t* cr, double s) {
   const double margin = s * 0.04, radius = s * 0.2;
   art::RoundRect(cr, margin, margin, s - 2 * margin, s - 2 * margin, radius);
   cairo_pattern_t* tile = art::VGrad(margin, s - margin, Hex(0x1C2450), Hex(0x070912));
-  cairo_set_source(cr, tile);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(tile);
-  art::Set(cr, art::Alpha(Hex(0x3CD8FF), 0.7));
-  cairo_set_line_width(cr, std::max(1.0, s / 48));
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, tile, art::Alpha(Hex(0x3CD8FF), 0.7), std::max(1.0, s / 48));
 
   // A few stars behind the ship, where there is room for them.
   if (s >= 48) {

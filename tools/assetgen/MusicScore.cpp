@@ -160,6 +160,20 @@ class NoteParser {
   }
 };
 
+// The words of `text`, split at white space.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
+    size_t end = i;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    out.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
 int PitchClass(const std::string& s, size_t& i) {
   static const int base[7] = {9, 11, 0, 2, 4, 5, 7};
   if (i >= s.size() || s[i] < 'A' || s[i] > 'G') throw std::runtime_error("chord root expected in " + s);
@@ -195,13 +209,7 @@ std::vector<Chord> ParseChords(const std::string& text) {
       {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},    {"7sus4", {0, 5, 7, 10}}, {"maj9", {0, 4, 7, 11, 14}},
       {"madd9", {0, 3, 7, 14}}};
   std::vector<Chord> out;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
-    size_t end = i;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
-    std::string tok = text.substr(i, end - i);
-    i = end;
+  for (const std::string& tok : Words(text)) {
     Chord c;
     size_t j = 0;
     c.root = PitchClass(tok, j);
@@ -263,17 +271,29 @@ int BeatAccent(uint32_t t) { return t % kBar == 0 ? 8 : t % kQuarter == 0 ? 4 : 
 // Splits "x--.x" or "0 1 - 2" into steps; spaces are ignored in the former, separate in the latter.
 std::vector<std::string> Steps(const std::string& text, bool spaced) {
   std::vector<std::string> out;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (std::isspace(static_cast<unsigned char>(text[i]))) { ++i; continue; }
-    if (!spaced) { out.push_back(text.substr(i++, 1)); continue; }
-    size_t end = i;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
-    out.push_back(text.substr(i, end - i));
-    i = end;
-  }
+  if (spaced) out = Words(text);
+  else
+    for (char c : text)
+      if (!std::isspace(static_cast<unsigned char>(c))) out.push_back(std::string(1, c));
   if (out.empty()) throw std::runtime_error("empty pattern");
   return out;
+}
+
+// Walks `steps` over the chords, one per `step` ticks, repeating: for each step other than - and .
+// calls at(step, tick, length, chord), the length running through the - steps after it up to the chord's end.
+template <class F>
+void EachStep(const std::vector<Chord>& chords, const std::vector<std::string>& steps, uint32_t step, F&& at) {
+  ChordTimeline line(chords);
+  for (size_t i = 0; i * step < line.total; ++i) {
+    const std::string& s = steps[i % steps.size()];
+    if (s == "-" || s == ".") continue;
+    size_t hold = 1;
+    while (steps[(i + hold) % steps.size()] == "-" && hold < steps.size()) ++hold;
+    const uint32_t t = static_cast<uint32_t>(i) * step;
+    uint32_t end = 0;
+    const Chord& ch = chords[line.At(t, &end)];
+    at(s, t, std::min<uint32_t>(hold * step, end - t), ch);
+  }
 }
 
 }  // namespace
@@ -318,43 +338,24 @@ Notes Bass(const std::vector<Chord>& chords, const std::string& cycle, int low, 
 }
 
 Notes Strum(const std::vector<Chord>& chords, const std::string& rhythm, int centre, int vel, uint32_t step) {
-  const std::vector<std::string> steps = Steps(rhythm, false);
-  ChordTimeline line(chords);
   Notes out;
-  for (size_t i = 0; i * step < line.total; ++i) {
-    const char c = steps[i % steps.size()][0];
-    if (c == '-' || c == '.') continue;
-    if (c != 'x' && c != 'X') throw std::runtime_error("bad stroke in " + rhythm);
-    size_t hold = 1;
-    while (steps[(i + hold) % steps.size()][0] == '-' && hold < steps.size()) ++hold;
-    const uint32_t t = static_cast<uint32_t>(i) * step;
-    uint32_t end = 0;
-    const Chord& ch = chords[line.At(t, &end)];
-    const uint32_t len = std::min<uint32_t>(hold * step, end - t);
-    const int v = std::min(127, vel + BeatAccent(t) + (c == 'X' ? 12 : 0));
+  EachStep(chords, Steps(rhythm, false), step, [&](const std::string& s, uint32_t t, uint32_t len, const Chord& ch) {
+    if (s != "x" && s != "X") throw std::runtime_error("bad stroke in " + rhythm);
+    const int v = std::min(127, vel + BeatAccent(t) + (s == "X" ? 12 : 0));
     for (int k : Voicing(ch, centre)) out.push_back({t, len > 30 ? len - 15 : len, k, v});
-  }
+  });
   return out;
 }
 
 Notes Figure(const std::vector<Chord>& chords, const std::string& pattern, int centre, int vel, uint32_t step) {
-  const std::vector<std::string> steps = Steps(pattern, true);
-  ChordTimeline line(chords);
   Notes out;
-  for (size_t i = 0; i * step < line.total; ++i) {
-    const std::string& s = steps[i % steps.size()];
-    if (s == "-" || s == ".") continue;
+  EachStep(chords, Steps(pattern, true), step, [&](const std::string& s, uint32_t t, uint32_t len, const Chord& ch) {
     if (!std::isdigit(static_cast<unsigned char>(s[0]))) throw std::runtime_error("bad figure step " + s);
     const int n = std::stoi(s);
-    size_t hold = 1;
-    while (steps[(i + hold) % steps.size()] == "-" && hold < steps.size()) ++hold;
-    const uint32_t t = static_cast<uint32_t>(i) * step;
-    uint32_t end = 0;
-    const std::vector<int> v = Voicing(chords[line.At(t, &end)], centre);
+    const std::vector<int> v = Voicing(ch, centre);
     const int key = v[n % v.size()] + 12 * (n / static_cast<int>(v.size()));
-    const uint32_t len = std::min<uint32_t>(hold * step, end - t);
     out.push_back({t, len > 20 ? len - 10 : len, key, std::min(127, vel + BeatAccent(t))});
-  }
+  });
   return out;
 }
 
@@ -364,15 +365,10 @@ Notes Groove(const std::string& pattern, int bars) {
                                           {'Z', 57}, {'Y', 52}, {'T', 50}, {'M', 47}, {'F', 43}, {'W', 54},
                                           {'V', 56}, {'A', 69}};
   Notes out;
-  size_t i = 0;
-  while (i < pattern.size()) {
-    if (std::isspace(static_cast<unsigned char>(pattern[i]))) { ++i; continue; }
-    auto it = kit.find(pattern[i]);
-    if (it == kit.end() || i + 1 >= pattern.size() || pattern[i + 1] != ':')
-      throw std::runtime_error("bad drum line in " + pattern);
-    i += 2;
-    std::string steps;
-    while (i < pattern.size() && !std::isspace(static_cast<unsigned char>(pattern[i]))) steps += pattern[i++];
+  for (const std::string& line : Words(pattern)) {
+    auto it = kit.find(line[0]);
+    if (it == kit.end() || line.size() < 2 || line[1] != ':') throw std::runtime_error("bad drum line in " + pattern);
+    const std::string steps = line.substr(2);
     if (steps.size() % 16 && steps.size() % 12) throw std::runtime_error("drum line not whole bars: " + steps);
     const uint32_t step = steps.size() % 16 ? kQuarter / 3 : kQuarter / 4;
     const uint32_t span = static_cast<uint32_t>(steps.size()) * step;

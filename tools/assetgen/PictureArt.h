@@ -49,6 +49,9 @@ void DrawMediumEnemies(art::Canvas&, const Picture&);
 void DrawLargeEnemies(art::Canvas&, const Picture&);
 void DrawBosses(art::Canvas&, const Picture&);
 
+// The options screen (PicturesOptions.cpp)
+void DrawOptions(art::Canvas&, const Picture&);
+
 // Stage backgrounds (PicturesBackgrounds.cpp): stage 1..5, layer 1 or 2
 void DrawBackground(art::Canvas&, const Picture&);
 

@@ -13,7 +13,6 @@
 #include "PictureCells.h"
 
 namespace pics {
-void DrawOptions(art::Canvas&, const Picture&);  // PicturesOptions.cpp
 namespace {
 
 const std::map<std::string, DrawFn>& Painters() {

@@ -22,12 +22,7 @@ struct BossPalette {
 
 void Plate(cairo_t* cr, double y0, double y1, const BossPalette& p, double shade = 1.0) {
   cairo_pattern_t* g = art::VGrad(y0, y1, art::Shade(p.light, shade), art::Shade(p.dark, shade));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, kEdge);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, kEdge, 2);
 }
 
 void Core(cairo_t* cr, double x, double y, double r, Col c) {

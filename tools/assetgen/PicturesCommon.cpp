@@ -49,12 +49,7 @@ void TextGroup(cairo_t* cr, const std::vector<std::pair<Rect, std::string>>& ite
 void Panel(cairo_t* cr, double x, double y, double w, double h, Col rim, double radius) {
   art::RoundRect(cr, x + 1, y + 1, w - 2, h - 2, radius);
   cairo_pattern_t* g = art::VGrad(y, y + h, Hex(0x161C34), Hex(0x0C0E1C));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, rim);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, rim, 2);
   art::RoundRect(cr, x + 3.5, y + 3.5, w - 7, h - 7, std::max(0.0, radius - 2));
   art::Set(cr, art::Alpha(rim, 0.35));
   cairo_set_line_width(cr, 1);
@@ -77,12 +72,7 @@ void DrawPilot(cairo_t* cr, double x, double y, double w, double h, int style, b
   cairo_scale(cr, k, k);
   auto fill = [&](Col a, Col b, double y0, double y1) {
     cairo_pattern_t* g = art::VGrad(y0, y1, a, b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, edge);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, edge, 1.6);
   };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const Col armour = Hex(0xC8CED8), armourDark = Hex(0x4A5064), glove = Hex(0x2A2C38);
@@ -215,12 +205,7 @@ void DrawPilot(cairo_t* cr, double x, double y, double w, double h, int style, b
   cairo_pattern_t* g = art::VGrad(48, 73, art::Mix(visor, Hex(0xFFFFFF), 0.55), art::Shade(visor, 0.25));
   cairo_pattern_add_color_stop_rgb(g, 0.5, visor.r * 0.7, visor.g * 0.7, visor.b * 0.7);
   cairo_pattern_add_color_stop_rgb(g, 0.56, visor.r * 0.35, visor.g * 0.35, visor.b * 0.4);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, edge);
-  cairo_set_line_width(cr, 1.8);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, edge, 1.8);
   line(36, 55, 47, 52.5, Hex(0xFFFFFF, 0.95), 2.2);
   line(56, 52.5, 60, 53.5, Hex(0xFFFFFF, 0.7), 1.4);
   // a faint HUD glint inside the visor
@@ -239,12 +224,7 @@ void DrawStageEmblem(cairo_t* cr, double x, double y, double w, double h, int st
   Col lt = art::Mix(t, Hex(0xFFFFFF), 0.4), dk = art::Shade(t, 0.25);
   cairo_pattern_add_color_stop_rgb(g, 0, lt.r, lt.g, lt.b);
   cairo_pattern_add_color_stop_rgb(g, 1, dk.r, dk.g, dk.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, Hex(0x0C0A12));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, Hex(0x0C0A12), 1.5);
   // a glyph per stage: waves, peaks, towers, ring, eye
   art::Set(cr, Hex(0xF0F4FF, 0.9));
   cairo_set_line_width(cr, 2.5);

@@ -16,12 +16,7 @@ const Col kEdge = Hex(0x0C0A10);
 // Fills the current path with a top-lit gradient and a dark rim.
 void Body(cairo_t* cr, double y0, double y1, Col light, Col dark, double rim = 1.0) {
   cairo_pattern_t* g = art::VGrad(y0, y1, light, dark);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, kEdge);
-  cairo_set_line_width(cr, rim);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, kEdge, rim);
 }
 
 void Eye(cairo_t* cr, double x, double y, double r, Col c) {

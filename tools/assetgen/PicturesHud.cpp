@@ -28,12 +28,7 @@ void Bomb(cairo_t* cr, double cx, double cy, double r) {
   cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.8, 0.6);
   cairo_pattern_add_color_stop_rgb(g, 0.5, 0.85, 0.25, 0.15);
   cairo_pattern_add_color_stop_rgb(g, 1, 0.3, 0.06, 0.06);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, Hex(0x0C0A12));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, Hex(0x0C0A12), 1.2);
   art::FillRect(cr, cx - r * 0.3, cy - r * 1.25, r * 0.6, r * 0.4, Hex(0x8C8C9C));
   art::GlowDot(cr, cx + r * 0.3, cy - r * 1.4, r * 0.45, Hex(0xFFE080));
 }
@@ -109,12 +104,8 @@ void DrawReady(art::Canvas& cv, const Picture& p) {
     TitleLettering(cr, c.l, c.t, c.w(), c.h(), std::to_string(n), num);
   }
   const Rect five = p.At("number5").rect;
-  TitleLook last{Hex(0xFFFFFF), Hex(0xFFB0A8), Hex(0xFF2830)};
-  last.glow = Hex(0xFF3020, 0.8);
-  last.glowWidth = 3;
-  last.depth = 3;
-  last.italic = true;
-  last.size = size;
+  TitleLook last = num;  // the final stage's number in red
+  last.mid = Hex(0xFFB0A8), last.bottom = Hex(0xFF2830), last.glow = Hex(0xFF3020, 0.8);
   TitleLettering(cr, five.l, five.t, 30, 40, "5", last);
   art::TextStyle fin = Caption(Hex(0xFFF0E8), kRed);
   fin.italic = true;
@@ -200,12 +191,7 @@ void DrawSide(art::Canvas& cv, const Picture& p) {
     const Rect c = p.At("lamp" + std::to_string(i)).rect;
     art::RoundRect(cr, c.l + 1, c.t + 1, c.w() - 2, c.h() - 2, 4);
     cairo_pattern_t* g = art::VGrad(c.t, c.b, art::Mix(lampCol[i], Hex(0xFFFFFF), 0.35), art::Shade(lampCol[i], 0.45));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, Hex(0xFFFFFF, 0.8));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, Hex(0xFFFFFF, 0.8), 1);
     art::Text(cr, c, lamps[i], Caption(Hex(0xFFFFFF), Hex(0xFFFFFF)));
   }
   {
@@ -218,12 +204,7 @@ void DrawSide(art::Canvas& cv, const Picture& p) {
     const Rect c = p.At("chainBackdrop").rect;  // behind digits at backdrop x 40-100, y 20-45
     art::RoundRect(cr, c.l + 30, c.t + 14, 160, 36, 10);
     cairo_pattern_t* g = art::HGrad(c.l + 30, c.r - 10, Hex(0x301020), Hex(0x402040));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, Hex(0xFF7040));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, Hex(0xFF7040), 2);
     art::FillRect(cr, c.l + 40, c.t + 50, 140, 2, Hex(0xFFB060));
     art::Text(cr, c.l + 30, c.t, 100, 14, "DETONATION", Small(Hex(0xFFC8A0)));
   }
@@ -383,12 +364,7 @@ void DrawContinue(art::Canvas& cv, const Picture& p) {
   const Rect bar = p.At("cursorBar").rect;
   cairo_pattern_t* g = art::HGrad(bar.l, bar.r, Hex(0x2060C0), Hex(0x102040));
   art::RoundRect(cr, bar.l + 1, bar.t + 2, bar.w() - 2, bar.h() - 4, 8);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, kCyan);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, kCyan, 2);
   art::TextStyle item = Caption(Hex(0xFFFFFF), Hex(0xA0F0FF));
   item.outlineWidth = 2;
   art::Text(cr, p.At("yes").rect, "YES", item);
@@ -494,12 +470,7 @@ void DrawGauge(art::Canvas& cv, const Picture& p) {
     const Col col = tr ? Hex(0xFF60E0) : Hex(0xFFB030);
     art::RoundRect(cr, c.l + 1, c.t + 1, 7, 13, 2);
     cairo_pattern_t* g = art::VGrad(c.t + 1, c.t + 14, art::Mix(col, Hex(0xFFFFFF), 0.6), art::Shade(col, 0.5));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, Hex(0x0C0A12));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, Hex(0x0C0A12), 1);
   }
   {  // chain gauge: the frame's slot is in its rows 1-4, the bars' fill in their rows 6-9
     const Rect f = p.At("chainFrame").rect;
@@ -650,12 +621,7 @@ void DrawResult(art::Canvas& cv, const Picture& p) {
     cairo_pattern_destroy(g);
     plate(x0 + 6, y0 + 6, x1 - 6, y1 - 6, 8);
     g = art::VGrad(y0 + 6, y1 - 6, Hex(0x1A1008), Hex(0x2C1A0C));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, Hex(0x4A2A0C));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, Hex(0x4A2A0C), 1);
     for (double y = y0 + 9; y < y1 - 8; y += 3) art::FillRect(cr, x0 + 14, y, x1 - x0 - 28, 1, Hex(0x3A2410, 0.6));
     art::FillRect(cr, x0 + 14, y0 + 8, x1 - x0 - 28, 1, Hex(0xFFC060, 0.5));  // glint on the slot's lip
     for (int s = -1; s <= 1; s += 2) {  // chevrons pointing at the score

@@ -9,9 +9,6 @@
 
 namespace pics {
 
-// PicturesScreens.cpp: one line of "key action" pairs, as the title and the start-up question use.
-void KeyLegend(cairo_t* cr, const Rect& box, const std::vector<std::pair<std::string, std::string>>& pairs);
-
 namespace {
 
 using art::Col;

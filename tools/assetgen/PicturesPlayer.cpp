@@ -97,12 +97,7 @@ void DrawShipBody(cairo_t* cr, double cx, double cy, double scale, int ship, int
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   auto fillShape = [&](Col top, Col bottom, double y0, double y1, double lw) {
     cairo_pattern_t* g = art::VGrad(y0, y1, top, bottom);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, edge);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, edge, lw);
   };
   if (ship == 0) {
     // swept wings
@@ -165,12 +160,7 @@ void DrawShipBody(cairo_t* cr, double cx, double cy, double scale, int ship, int
   cairo_arc(cr, 0, 0, 3.2, 0, 2 * M_PI);
   cairo_restore(cr);
   cairo_pattern_t* g = art::VGrad(-20, -6, pal.canopy, pal.accentDark);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, edge);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, edge, 1);
   art::FillRect(cr, -0.8, -18, 1.6, 4, Hex(0xFFFFFF, 0.8));
   cairo_restore(cr);
   // the heart: the one spot that a bullet must touch
@@ -388,12 +378,7 @@ void DrawOptionFrame(cairo_t* cr, double ox, double oy, int frame, const BladeSt
   }
   cairo_close_path(cr);
   cairo_pattern_t* bg = art::HGrad(-hw, hw, st.blade, art::Mix(st.blade, Hex(0xFFFFFF), 0.4));
-  cairo_set_source(cr, bg);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(bg);
-  art::Set(cr, Hex(0x0C0E16));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, bg, Hex(0x0C0E16), 1);
   cairo_move_to(cr, st.crescent ? -hw * 0.5 : 0, -6);
   cairo_line_to(cr, st.crescent ? 0 : 0, -len + 6);
   art::Set(cr, st.bladeCore);
@@ -406,12 +391,7 @@ void DrawOptionFrame(cairo_t* cr, double ox, double oy, int frame, const BladeSt
   cairo_rotate(cr, ang * 0.3);
   art::SymPath(cr, 0, {{0, -9}, {6, -3}, {7, 5}, {3, 10}});
   cairo_pattern_t* g = art::VGrad(-9, 10, st.pod, st.podDark);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  art::Set(cr, Hex(0x0C0E16));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  art::FillAndStroke(cr, g, Hex(0x0C0E16), 1);
   art::GlowDot(cr, 0, 0, 5, st.light);
   cairo_arc(cr, 0, 0, 1.8, 0, 2 * M_PI);
   art::Set(cr, Hex(0xFFFFFF));

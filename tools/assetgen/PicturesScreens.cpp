@@ -429,12 +429,7 @@ void DrawRanking(art::Canvas& cv, const Picture& p) {
     const double x = style ? c.l + 1 : c.l + 3, w = style ? 38 : 74;
     art::RoundRect(cr, x, c.t + 1, w, c.h() - 2, 4);
     cairo_pattern_t* g = art::VGrad(c.t, c.b, art::Shade(cols[i], 0.55), art::Shade(cols[i], 0.25));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, cols[i]);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, cols[i], 1);
     art::TextStyle st = Caption(Hex(0xFFFFFF), art::Mix(cols[i], Hex(0xFFFFFF), 0.6));
     st.size = 12;
     st.pad = 0;
@@ -534,6 +529,7 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
   cairo_t* cr = cv.cr;
   const Sheet bosses("Gra/Boss1.bmp", DrawBosses);
   const Sheet small("Gra/SEnemy1.bmp", DrawSmallEnemies);
+  const char* const kBossCells[5] = {"boss1", "boss2", "boss3", "boss4ship0Level", "boss5"};
 
   // Headings in the title lettering.
   {
@@ -593,8 +589,7 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
         art::FillRect(cr, cx + 0.2, cy - 4.5, 1.2, 7.5, Hex(0xFFD080));
         art::FillRect(cr, cx + 0.2, cy - 4.5, 3.5, 1.5, Hex(0xFFD080));
       } else if (l.art < 5) {
-        const char* b[5] = {"boss1", "boss2", "boss3", "boss4ship0Level", "boss5"};
-        bosses.Put(cr, b[l.art], cx, cy, 14);
+        bosses.Put(cr, kBossCells[l.art], cx, cy, 14);
       } else {
         small.Put(cr, l.art == 5 ? "type06" : "type12", cx, cy, 13);
       }
@@ -650,8 +645,6 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
     DrawPlayerShip(cr, c.r - 20, c.t + 21, 0.62, 1, -1, false);
     TitleLook look{Hex(0xFFFFFF), Hex(0xD8ECFF), Hex(0x60A8FF)};
     look.glow = Hex(0x3080FF, 0.7);
-    look.glowWidth = 3;
-    look.depth = 2;
     look.rimWidth = 2;
     look.glowWidth = 2;
     look.depth = 1;
@@ -674,8 +667,7 @@ void DrawStaffRoll(art::Canvas& cv, const Picture& p) {
     st.tracking = 4;
     st.pad = 1;
     art::Text(cr, b.l, b.t, b.w(), 17, "SOFTWORKS", st);
-    const char* parade[5] = {"boss1", "boss2", "boss3", "boss4ship0Level", "boss5"};
-    for (int i = 0; i < 5; ++i) bosses.Put(cr, parade[i], b.l + 13 + i * 26, b.t + 30, 23);
+    for (int i = 0; i < 5; ++i) bosses.Put(cr, kBossCells[i], b.l + 13 + i * 26, b.t + 30, 23);
   }
   // The closing picture, alone on the screen for six seconds: the words between the two ships, a line of
   // enemies below.
@@ -752,12 +744,7 @@ void DrawStartup(art::Canvas& cv, const Picture& p) {
     art::RoundRect(cr, c.l + 3, c.t + 3, c.w() - 6, c.h() - 6, 8);
     cairo_pattern_t* g = a.lit ? art::VGrad(c.t, c.b, Hex(0x3A5CB0), Hex(0x16285A))
                                : art::VGrad(c.t, c.b, Hex(0x1A2038), Hex(0x0E1222));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    art::Set(cr, a.lit ? Hex(0xFFD050) : Hex(0x505A78));
-    cairo_set_line_width(cr, a.lit ? 3 : 1.5);
-    cairo_stroke(cr);
+    art::FillAndStroke(cr, g, a.lit ? Hex(0xFFD050) : Hex(0x505A78), a.lit ? 3 : 1.5);
     art::TextStyle big = jp;
     big.size = 26;
     if (!a.lit) big.top = big.bottom = Hex(0x9AA4C0);

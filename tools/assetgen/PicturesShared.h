@@ -35,6 +35,8 @@ art::TextStyle Display(art::Col top, art::Col bottom);   // heavy title letterin
 art::TextStyle Small(art::Col c);                        // plain small print
 // Draws each text in its box at one shared size: the largest that fits every box.
 void TextGroup(cairo_t* cr, const std::vector<std::pair<Rect, std::string>>& items, art::TextStyle st);
+// One line of "key action" pairs spread across the box: the keys in amber, the actions in white.
+void KeyLegend(cairo_t* cr, const Rect& box, const std::vector<std::pair<std::string, std::string>>& pairs);
 // A dark panel with a bright rim (never black inside).
 void Panel(cairo_t* cr, double x, double y, double w, double h, art::Col rim, double radius = 4);
 // A helmeted pilot: bust when `full` is false, standing figure otherwise. style 0/1.
