@@ -490,15 +490,8 @@ bool SaveSettings(const std::string& linkOrPath, const Settings& settings, std::
     error = "cannot write " + temp + ": " + std::strerror(errno);
     return false;
   }
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    const ssize_t w = write(fd, text.data() + done, text.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) ok = false;
-    else done += static_cast<size_t>(w);
-  }
-  const int writeErrno = errno;
+  bool ok = WriteAll(fd, text.data(), text.size());
+  const int writeErrno = ok ? 0 : errno;
   ok = fsync(fd) == 0 && ok;
   ok = close(fd) == 0 && ok;
   if (!ok) {
@@ -511,13 +504,7 @@ bool SaveSettings(const std::string& linkOrPath, const Settings& settings, std::
     unlink(temp.c_str());
     return false;
   }
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
+  SyncFolder(FolderOf(path));
   return true;
 }
 

@@ -26,13 +26,6 @@ int32_t GetLe32(const unsigned char* p) {
                               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
 }
 
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
 // Follows symbolic links to the file they name in the end (which may not exist yet).
 // Empty when the links go round in a loop.
 std::string FinalTarget(std::string path) {
@@ -47,25 +40,6 @@ std::string FinalTarget(std::string path) {
     path = target[0] == '/' ? target : FolderOf(path) + "/" + target;
   }
   return std::string();
-}
-
-bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = pwrite(fd, bytes + done, size - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Flushes a folder's list of names to the disk (best effort: some file systems refuse).
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
 }
 
 // Renames `from` to `to` only when nothing has that name yet.
