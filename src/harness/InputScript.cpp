@@ -6,7 +6,7 @@
 #include <sstream>
 #include <strings.h>
 
-static bool ParseInt(const std::string& s, long long lo, long long hi, long long& out) {
+bool ParseInt(const std::string& s, int64_t lo, int64_t hi, int64_t& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   errno = 0;
@@ -17,7 +17,7 @@ static bool ParseInt(const std::string& s, long long lo, long long hi, long long
 }
 
 static bool ParseToken(const std::string& tok, InputScript::Line& line, std::string& why) {
-  long long v = 0;
+  int64_t v = 0;
   if (strncasecmp(tok.c_str(), "JOYX=", 5) == 0 || strncasecmp(tok.c_str(), "JOYY=", 5) == 0) {
     if (!ParseInt(tok.substr(5), -1000, 1000, v)) {
       why = "stick value of " + tok + " must be a number from -1000 to 1000";
@@ -61,7 +61,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     std::string range;
     if (!(words >> range)) continue;  // blank or comment
     Line line;
-    long long from = 0, to = 0;
+    int64_t from = 0, to = 0;
     const auto dash = range.find('-');
     bool ok;
     if (dash == std::string::npos) {
@@ -104,16 +104,18 @@ bool InputScript::LoadFile(const std::string& path, std::string& error) {
   return ParseTextFile(path, error, [this](const std::string& text, std::string& e) { return Parse(text, e); });
 }
 
+void InputScript::Line::HoldIn(InputSnapshot& s) const {
+  for (uint8_t k : keys) s.keys[k] = 0x80;
+  for (int b = 1; b < 32; ++b)
+    if (buttons & (1u << b)) s.joy.rgbButtons[b] = 0x80;
+  if (hasX) s.joy.lX = x;
+  if (hasY) s.joy.lY = y;
+}
+
 InputSnapshot InputScript::Snapshot(int64_t frame) const {
   InputSnapshot s;
-  for (const Line& line : lines_) {
-    if (frame < line.from || frame > line.to) continue;
-    for (uint8_t k : line.keys) s.keys[k] = 0x80;
-    for (int b = 1; b < 32; ++b)
-      if (line.buttons & (1u << b)) s.joy.rgbButtons[b] = 0x80;
-    if (line.hasX) s.joy.lX = line.x;
-    if (line.hasY) s.joy.lY = line.y;
-  }
+  for (const Line& line : lines_)
+    if (frame >= line.from && frame <= line.to) line.HoldIn(s);
   return s;
 }
 

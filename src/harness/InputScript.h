@@ -17,6 +17,8 @@ class InputScript {
     bool hasX = false, hasY = false;
     int32_t x = 0, y = 0;
     bool inactive = false;  // the window has lost activation on these frames (INACTIVE)
+    // Presses this line's keys, buttons and stick in `s`.
+    void HoldIn(InputSnapshot& s) const;
   };
 
   // Parses a whole script; on a bad line returns false with "line N: ..." in `error`.
@@ -35,6 +37,9 @@ class InputScript {
  private:
   std::vector<Line> lines_;
 };
+
+// A decimal integer from lo to hi, the whole of `s`; false (and `out` untouched) otherwise.
+bool ParseInt(const std::string& s, int64_t lo, int64_t hi, int64_t& out);
 
 // Reads a whole text file; false with a message when it cannot be read.
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "harness/InputScript.h"
+
 const char* const kUsage =
     "usage: vortella [options]\n"
     "  --windowed            start in a window without asking\n"
@@ -22,15 +24,7 @@ const char* const kUsage =
     "                        vortella.ini; scripted runs and replays use the defaults without it\n"
     "  --help                show this text\n";
 
-static bool ParseCount(const char* text, int64_t& value) {
-  if (!text || !*text) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(text, &end, 10);
-  if (errno || *end || v < 0) return false;
-  value = v;
-  return true;
-}
+static bool ParseCount(const char* text, int64_t& value) { return text && ParseInt(text, 0, INT64_MAX, value); }
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {

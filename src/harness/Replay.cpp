@@ -20,16 +20,6 @@ const char* const kMagic = "vortella-replay ";
 constexpr int64_t kLongRun = 8;        // clock runs at least this long get a line of their own
 constexpr int64_t kTicksPerLine = 60;  // readings of irregular frames, one line per second of play
 
-bool Number(const std::string& word, int64_t lo, int64_t hi, int64_t& out) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(word.c_str(), &end, 10);
-  if (errno || *end || v < lo || v > hi) return false;
-  out = v;
-  return true;
-}
-
 bool InClockRange(__int128 v) { return v >= 0 && v <= UINT32_MAX; }
 
 std::string Hex(const std::string& bytes) {
@@ -75,7 +65,7 @@ void Replay::Record(const InputSnapshot& snapshot, bool inactive, uint32_t clock
       return;
     }
   }
-  clocks_.push_back({frame, frame, clockMs, 0, {}});
+  clocks_.push_back({frame, frame, clockMs, 0});
 }
 
 void Replay::RecordChecksum(uint64_t sum) {
@@ -176,7 +166,7 @@ bool Replay::Parse(const std::string& text, std::string& error) {
     return true;
   };
   int64_t version = 0;
-  if (!readLine() || line.rfind(kMagic, 0) != 0 || !Number(line.substr(std::strlen(kMagic)), 1, 1000, version)) {
+  if (!readLine() || line.rfind(kMagic, 0) != 0 || !ParseInt(line.substr(std::strlen(kMagic)), 1, 1000, version)) {
     error = "not a replay file (its first line must be \"" + std::string(kMagic) + std::to_string(kVersion) + "\")";
     return false;
   }
@@ -243,15 +233,15 @@ bool Replay::Parse(const std::string& text, std::string& error) {
     };
     int64_t v = 0;
     if (word == "frames") {
-      if (args.size() != 1 || !Number(args[0], 0, INT64_MAX / 2, frames_)) return bad("bad frame count");
+      if (args.size() != 1 || !ParseInt(args[0], 0, INT64_MAX / 2, frames_)) return bad("bad frame count");
     } else if (word == "build") {
       if (args.size() != 1) return bad("bad build name");
       header.build = args[0];
     } else if (word == "ship" || word == "style" || word == "stage") {
-      if (args.size() != 1 || !Number(args[0], 0, 1000, v)) return bad("bad " + word + " number");
+      if (args.size() != 1 || !ParseInt(args[0], 0, 1000, v)) return bad("bad " + word + " number");
       (word == "ship" ? header.ship : word == "style" ? header.style : header.stage) = static_cast<int32_t>(v);
     } else if (word == "start" || word == "score") {
-      if (args.size() != 1 || !Number(args[0], 0, INT64_MAX / 2, v)) return bad("bad " + word + " number");
+      if (args.size() != 1 || !ParseInt(args[0], 0, INT64_MAX / 2, v)) return bad("bad " + word + " number");
       (word == "start" ? header.start : header.score) = v;
     } else if (word == "ranked") {
       if (args.size() != 1 || (args[0] != "0" && args[0] != "1")) return bad("\"ranked\" must be 0 or 1");
@@ -268,9 +258,9 @@ bool Replay::Parse(const std::string& text, std::string& error) {
       ClockRun c{};
       int64_t start = 0;
       const auto dash = args.empty() ? std::string::npos : args[0].find('-');
-      if (args.size() != 3 || dash == std::string::npos || !Number(args[0].substr(0, dash), 0, INT64_MAX / 2, c.from) ||
-          !Number(args[0].substr(dash + 1), 0, INT64_MAX / 2, c.to) || c.to < c.from ||
-          !Number(args[1], 0, UINT32_MAX, start) || !Number(args[2], -int64_t{UINT32_MAX}, UINT32_MAX, c.step) ||
+      if (args.size() != 3 || dash == std::string::npos || !ParseInt(args[0].substr(0, dash), 0, INT64_MAX / 2, c.from) ||
+          !ParseInt(args[0].substr(dash + 1), 0, INT64_MAX / 2, c.to) || c.to < c.from ||
+          !ParseInt(args[1], 0, UINT32_MAX, start) || !ParseInt(args[2], -int64_t{UINT32_MAX}, UINT32_MAX, c.step) ||
           !InClockRange(static_cast<__int128>(start) + static_cast<__int128>(c.step) * (c.to - c.from)))
         return bad("bad clock run");
       if (c.from != clockCovered) return bad("clock run does not start at frame " + std::to_string(clockCovered));
@@ -278,25 +268,22 @@ bool Replay::Parse(const std::string& text, std::string& error) {
       clockCovered = c.to + 1;
       clocks_.push_back(std::move(c));
     } else if (word == "ticks") {
-      ClockRun c{};
-      int64_t value = 0;
-      if (args.size() < 2 || !Number(args[0], 0, INT64_MAX / 2, c.from) || !Number(args[1], 0, UINT32_MAX, value))
+      int64_t from = 0, value = 0;
+      if (args.size() < 2 || !ParseInt(args[0], 0, INT64_MAX / 2, from) || !ParseInt(args[1], 0, UINT32_MAX, value))
         return bad("bad clock readings");
-      if (c.from != clockCovered) return bad("clock readings do not start at frame " + std::to_string(clockCovered));
-      c.values.push_back(static_cast<uint32_t>(value));
-      for (size_t i = 2; i < args.size(); ++i) {
+      if (from != clockCovered) return bad("clock readings do not start at frame " + std::to_string(clockCovered));
+      // Each reading a run of one frame, as Record keeps an irregular clock.
+      for (size_t i = 1; i < args.size(); ++i) {
         int64_t step = 0;
-        if (!Number(args[i], -int64_t{UINT32_MAX}, UINT32_MAX, step) || !InClockRange(value + step))
+        if (i > 1 && (!ParseInt(args[i], -int64_t{UINT32_MAX}, UINT32_MAX, step) || !InClockRange(value + step)))
           return bad("bad clock reading \"" + args[i] + "\"");
         value += step;
-        c.values.push_back(static_cast<uint32_t>(value));
+        clocks_.push_back({clockCovered, clockCovered, static_cast<uint32_t>(value), 0});
+        ++clockCovered;
       }
-      c.to = c.from + static_cast<int64_t>(c.values.size()) - 1;
-      clockCovered = c.to + 1;
-      clocks_.push_back(std::move(c));
     } else if (word == "sum") {
       int64_t frame = 0;
-      if (args.size() != 2 || !Number(args[0], 0, INT64_MAX / 2, frame) || args[1].size() != 16 ||
+      if (args.size() != 2 || !ParseInt(args[0], 0, INT64_MAX / 2, frame) || args[1].size() != 16 ||
           args[1].find_first_not_of("0123456789abcdef") != std::string::npos)
         return bad("bad checksum entry");
       if (frame % kChecksumInterval != 0) return bad("checksums belong to every " + std::to_string(kChecksumInterval) + "th frame");
@@ -355,13 +342,7 @@ const InputScript::Line* Replay::RunAt(int64_t frame) const {
 
 InputSnapshot Replay::Snapshot(int64_t frame) const {
   InputSnapshot s;
-  const InputScript::Line* line = RunAt(frame);
-  if (!line) return s;
-  for (uint8_t k : line->keys) s.keys[k] = 0x80;
-  for (int b = 1; b < 32; ++b)
-    if (line->buttons & (1u << b)) s.joy.rgbButtons[b] = 0x80;
-  if (line->hasX) s.joy.lX = line->x;
-  if (line->hasY) s.joy.lY = line->y;
+  if (const InputScript::Line* line = RunAt(frame)) line->HoldIn(s);
   return s;
 }
 
@@ -376,7 +357,6 @@ uint32_t Replay::Clock(int64_t frame) const {
   if (it == clocks_.begin()) return 0;
   const ClockRun& c = *--it;
   if (frame > c.to) return 0;
-  if (!c.values.empty()) return c.values[static_cast<size_t>(frame - c.from)];
   return static_cast<uint32_t>(static_cast<int64_t>(c.start) + c.step * (frame - c.from));
 }
 

@@ -62,7 +62,6 @@ class Replay {
     int64_t from, to;
     uint32_t start;
     int64_t step;
-    std::vector<uint32_t> values;  // read from a "ticks" line: one reading per frame, from `from`
   };
   const InputScript::Line* RunAt(int64_t frame) const;
   void TicksText(std::string& out, size_t first, size_t last) const;

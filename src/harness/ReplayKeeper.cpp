@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "harness/Replay.h"
+#include "records/SaveFile.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +111,7 @@ std::optional<std::string> ReadRankingBytes(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return std::nullopt;
   // The game reads a table and one byte more (to tell a longer file); that much decides what it sees.
-  std::string bytes(161, '\0');
+  std::string bytes(SaveFile::kBytes + 1, '\0');
   f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(f.gcount()));
   return bytes;

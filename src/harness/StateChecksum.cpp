@@ -130,10 +130,7 @@ uint64_t StateChecksum(const Game& g) {
     for (const ActorRecord& a : group->actors) f.Body(a);
     f.Bullets(group->bullets);
   }
-  for (const Boss* b : {static_cast<const Boss*>(&g.boss1), static_cast<const Boss*>(&g.boss2),
-                        static_cast<const Boss*>(&g.boss3), static_cast<const Boss*>(&g.boss4),
-                        static_cast<const Boss*>(&g.boss5)})
-    HashBoss(f, *b);
+  for (const Boss* b : g.gameWorld.AllBosses()) HashBoss(f, *b);
   HashBossCounters(f, g);
   HashScreens(f, g);
   // The music's volume is a game counter; what plays depends on the sound files found, not on play.

@@ -104,10 +104,7 @@ std::string TraceLine(const Game& g, int64_t frame) {
   j.Key("chainTotal").Int(g.sidePanel.chainTotal);
   j.Key("killCount").Int(g.gameWorld.killCount);
   j.Key("enemiesAlive").Int(g.gameWorld.EnemiesAlive());
-  // Only bullets still drawn: a beaten boss's bullets stand frozen and unseen until the next spawn.
-  const bool bossPhase = g.stageDirector.screenCount >= GameWorld::kBossScreen;
-  const bool bossBulletsHidden = bossPhase && (!boss.body.alive || g.burstEffects.bossDying);
-  j.Key("enemyBullets").Int(bossBulletsHidden ? 0 : g.gameWorld.EnemyBullets());
+  j.Key("enemyBullets").Int(g.gameWorld.EnemyBullets());
   j.Key("playerShots").Int(p.ShotsInFlight());
   j.Key("boss").Open('{');
   j.Key("hp").Int(boss.body.hp);

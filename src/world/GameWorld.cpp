@@ -92,7 +92,11 @@ int32_t GameWorld::EnemiesAlive() const {
 
 int32_t GameWorld::EnemyBullets() const {
   const int stage = game_.stageDirector.stage;
-  if (BossPhase()) return StageBoss(stage).ActiveBullets();
+  if (BossPhase()) {
+    // Only bullets still drawn: a beaten boss's bullets stand frozen and unseen until the next spawn.
+    const Boss& boss = StageBoss(stage);
+    return boss.body.alive && !game_.burstEffects.bossDying ? boss.ActiveBullets() : 0;
+  }
   int32_t n = 0;
   for (const EnemyGroup* g : StageTypes(stage)) n += g->ActiveBullets();
   return n;

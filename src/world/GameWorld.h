@@ -28,6 +28,7 @@ class GameWorld {
   Boss& StageBoss(int stage) const;
   // All 45 types in catalogue order, and the 5 bosses.
   const std::array<EnemyGroup*, 45>& AllTypes() const { return groups_; }
+  const std::array<Boss*, 5>& AllBosses() const { return bosses_; }
 
   // For the frame trace: bodies alive and bullets in flight among the current stage's enemies
   // (below the boss screen) or its boss (from it on).

@@ -177,11 +177,8 @@ class RandomPlayer {
   }
 
   static const Boss* StageBoss(const Game& game) {
-    const Boss* bosses[5] = {&game.boss1, &game.boss2, &game.boss3, &game.boss4, &game.boss5};
-    const int stage = game.stageDirector.stage;
-    if (stage < 1 || stage > 5) return nullptr;
-    const Boss* boss = bosses[stage - 1];
-    return boss->body.alive ? boss : nullptr;
+    const Boss& boss = game.gameWorld.StageBoss(game.stageDirector.stage);
+    return boss.body.alive ? &boss : nullptr;
   }
 
   // Left Control with a stage digit (the last stages the most), B for the boss, S or F.
@@ -285,13 +282,10 @@ class Checker {
     for (const auto& row : p.shotsB)
       for (const BulletRecord& b : row) bullet(b, "a ship's shot");
     for (const EnemyGroup* group : g.gameWorld.AllTypes()) {
-      if (!group) continue;
       for (const ActorRecord& a : group->actors) actor(a, "an enemy");
       for (const BulletRecord& b : group->bullets) bullet(b, "an enemy bullet");
     }
-    for (const Boss* boss : {static_cast<const Boss*>(&g.boss1), static_cast<const Boss*>(&g.boss2),
-                             static_cast<const Boss*>(&g.boss3), static_cast<const Boss*>(&g.boss4),
-                             static_cast<const Boss*>(&g.boss5)}) {
+    for (const Boss* boss : g.gameWorld.AllBosses()) {
       actor(boss->body, "a boss");
       for (const auto& pool : boss->pools)
         for (const BulletRecord& b : pool) bullet(b, "a boss bullet");

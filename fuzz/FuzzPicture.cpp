@@ -1,3 +1,0 @@
-#include "FuzzReaders.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return RunCheck(CheckPicture, data, size); }
