@@ -159,6 +159,10 @@ TEST(MusicNotation, PatternsFollowTheChords) {
   check(strum, {{0, 345, 57}, {0, 345, 60}, {0, 345, 64}, {480, 105, 57}}, "strum");
   EXPECT_GT(strum[3].velocity, strum[0].velocity);
   EXPECT_EQ(strum.size(), 4u * 3u * 2u);
+  // A stroke held across a chord change strikes the new chord where it begins.
+  const snd::Notes across = snd::Strum(snd::ParseChords("Am:2 C:2"), "x---------------", 57, 70);
+  check(across, {{0, 945, 57}, {0, 945, 60}, {0, 945, 64}, {960, 945, 60}, {960, 945, 64}, {960, 945, 67}}, "across");
+  EXPECT_EQ(across.size(), 6u);
   // Tones counted up past the chord into the next octave; a held step; a rest.
   const snd::Notes figure = snd::Figure(chords, "0 1 2 3 - .", 57, 70);
   check(figure, {{0, 110, 57}, {120, 110, 60}, {240, 110, 64}, {360, 230, 69}, {720, 110, 57}}, "figure");

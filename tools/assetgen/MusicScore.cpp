@@ -280,7 +280,8 @@ std::vector<std::string> Steps(const std::string& text, bool spaced) {
 }
 
 // Walks `steps` over the chords, one per `step` ticks, repeating: for each step other than - and .
-// calls at(step, tick, length, chord), the length running through the - steps after it up to the chord's end.
+// calls at(step, tick, length, chord), the length running through the - steps after it; a hold that
+// crosses into another chord is called again for that chord from its start.
 template <class F>
 void EachStep(const std::vector<Chord>& chords, const std::vector<std::string>& steps, uint32_t step, F&& at) {
   ChordTimeline line(chords);
@@ -289,10 +290,16 @@ void EachStep(const std::vector<Chord>& chords, const std::vector<std::string>& 
     if (s == "-" || s == ".") continue;
     size_t hold = 1;
     while (steps[(i + hold) % steps.size()] == "-" && hold < steps.size()) ++hold;
-    const uint32_t t = static_cast<uint32_t>(i) * step;
-    uint32_t end = 0;
-    const Chord& ch = chords[line.At(t, &end)];
-    at(s, t, std::min<uint32_t>(hold * step, end - t), ch);
+    // A stroke held into the next chord sounds that chord from where it begins.
+    uint32_t t = static_cast<uint32_t>(i) * step, left = static_cast<uint32_t>(hold) * step;
+    while (left > 0 && t < line.total) {
+      uint32_t end = 0;
+      const Chord& ch = chords[line.At(t, &end)];
+      const uint32_t len = std::min(left, end - t);
+      at(s, t, len, ch);
+      t += len;
+      left -= len;
+    }
   }
 }
 
