@@ -153,6 +153,15 @@ OptionsInput OptionsEvents::Translate(const SDL_Event& e, bool open, bool captur
       if (!open || capturing) return in;
       return Up(false, static_cast<int>(PadFromSdlButton(e.cbutton.button)));
     case SDL_CONTROLLERAXISMOTION: {
+      // A trigger pulled past half way is a button to bind, like the others.
+      if (open && capturing && !capturingKey) {
+        const Pad trigger = SdlInput::PadOf(e);
+        if (trigger != Pad::None) {
+          in.kind = OptionsInput::Kind::Pad;
+          in.pad = trigger;
+          return in;
+        }
+      }
       // The left stick moves once each time it is pushed out from the centre.
       const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
       if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return in;
