@@ -1,5 +1,8 @@
 #pragma once
-// A scratch folder per test, and the raw bytes of the files in it.
+// A scratch folder per test, the raw bytes of the files in it, and a disk that takes no more bytes.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,28 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+// While it lives no file may grow, as on a full disk: a write past a file's end fails (with the
+// signal that would end the process ignored) instead of landing.
+class NoFileGrows {
+ public:
+  NoFileGrows() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileGrows() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  NoFileGrows(const NoFileGrows&) = delete;
+  NoFileGrows& operator=(const NoFileGrows&) = delete;
+
+ private:
+  void (*handler_)(int);
+  rlimit before_{};
+};
 
 inline void PutLe32(std::vector<uint8_t>& bytes, size_t offset, int32_t v) {
   const uint32_t u = static_cast<uint32_t>(v);
