@@ -14,7 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "vortella_settings_" + name; }
+// Each test runs in a process of its own, side by side with the others: names carry the process id.
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "vortella_settings_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string Write(const std::string& name, const std::string& text) {
   const std::string path = Temp(name);
