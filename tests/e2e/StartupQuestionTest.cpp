@@ -4,6 +4,7 @@
 #include "ProcessTools.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,10 @@
 
 namespace {
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "vortella_question_" + name; }
+// Each test runs in a process of its own, side by side with the others: names carry the process id.
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "vortella_question_" + std::to_string(getpid()) + "_" + name;
+}
 
 bool ToolsThere() {
   return system("{ command -v xvfb-run && command -v xdotool && command -v evilwm; } >/dev/null 2>&1") == 0;
