@@ -2,6 +2,7 @@
 // frame whose state no longer matches, and a damaged file is refused.
 #include <gtest/gtest.h>
 
+#include "GameFolder.h"
 #include "ProcessTools.h"
 
 #include <sys/wait.h>
@@ -128,11 +129,8 @@ std::string Table(const std::vector<int32_t>& scores) {
 
 TEST(ReplayRanking, AReplayPlaysAgainstItsOwnRankingAndLeavesThePlayersAlone) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / ("vortella_replayranking_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  for (const char* sub : {"Gra", "Sound"}) fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / sub, dir / sub);
-  const std::string in = "cd '" + dir.string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless ";
+  const GameFolder dir;
+  const std::string in = "cd '" + dir.Path().string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless ";
   auto run = [&](const std::string& options) {
     FILE* p = popen((in + options + " 2>&1").c_str(), "r");
     std::string out;
@@ -159,7 +157,6 @@ TEST(ReplayRanking, AReplayPlaysAgainstItsOwnRankingAndLeavesThePlayersAlone) {
   EXPECT_EQ(Slurp((dir / "again.jsonl").string()), Slurp((dir / "first.jsonl").string()));
   EXPECT_EQ(Slurp((dir / "Save.sav").string()), high);
   EXPECT_FALSE(fs::exists(dir / "replays")) << "headless runs keep no replays";
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "GameFolder.h"
 #include "ProcessTools.h"
 
 namespace fs = std::filesystem;
@@ -84,19 +85,14 @@ TEST(SettingsRun, ADamagedFileIsReportedByLineAndPlaysWithTheDefaults) {
 
 TEST(SettingsRun, ScriptedRunsIgnoreThePlayersFile) {
   // A game folder of its own whose vortella.ini binds the shot to J.
-  const fs::path dir = fs::path(::testing::TempDir()) / ("vortella_settings_dir_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Gra", dir / "Gra");
-  fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Sound", dir / "Sound");
+  const GameFolder dir;
   std::ofstream(dir / "vortella.ini") << "key.shot = J\nbogus line\n";
   std::ofstream(dir / "fire.txt") << "0 LCONTROL 1\n30-400 Z\n";
-  const ShellResult r = Shell("cd '" + dir.string() + "' && '" VORTELLA_BINARY
+  const ShellResult r = Shell("cd '" + dir.Path().string() + "' && '" VORTELLA_BINARY
                               "' --headless --frames 400 --input fire.txt --trace trace.jsonl");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("vortella.ini"), std::string::npos) << "the file is not even read\n" << r.output;
   EXPECT_EQ(Read((dir / "trace.jsonl").string()), Trace("0 LCONTROL 1\n30-400 Z\n"));
-  fs::remove_all(dir);
 }
 
 TEST(SettingsRun, FullScreenKeysSwitchTheWindowAndAreRemembered) {
