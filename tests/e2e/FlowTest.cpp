@@ -3,9 +3,6 @@
 // so the ranking it saves never lands in the build folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "GameFolder.h"
+#include "ProcessTools.h"
 #include "records/SaveFile.h"
 
 namespace {
@@ -122,15 +120,10 @@ struct FlowFolder : GameFolder {
   // what the game printed.
   Trace Play(const std::string& script, int frames, std::string* output = nullptr) const {
     std::ofstream(*this / "input.txt") << script;
-    const std::string cmd = "cd '" + Path().string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless --frames " +
-                            std::to_string(frames) + " --input input.txt --trace trace.jsonl 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    const ShellResult r = Shell("cd '" + Path().string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless --frames " +
+                                std::to_string(frames) + " --input input.txt --trace trace.jsonl");
+    const std::string& out = r.output;
+    EXPECT_EQ(r.exitCode, 0) << out;
     if (output) *output = out;
     Trace t;
     std::ifstream f(*this / "trace.jsonl");

@@ -5,10 +5,8 @@
 #include "GameFolder.h"
 #include "ProcessTools.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,15 +129,7 @@ TEST(ReplayRanking, AReplayPlaysAgainstItsOwnRankingAndLeavesThePlayersAlone) {
   namespace fs = std::filesystem;
   const GameFolder dir;
   const std::string in = "cd '" + dir.Path().string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless ";
-  auto run = [&](const std::string& options) {
-    FILE* p = popen((in + options + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = pclose(p);
-    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  };
+  auto run = [&](const std::string& options) { return Shell(in + options); };
   // A low table: the game over leads to the name entry, and the name goes into the file.
   std::ofstream(dir / "Save.sav", std::ios::binary) << Table({9000000, 2000000, 3, 2, 1});
   std::ofstream(dir / "input.txt") << "0 LCONTROL 1\n306-600 Z X\n1200-1300 DOWN\n1250 Z\n1340 Z\n1530 RETURN\n";

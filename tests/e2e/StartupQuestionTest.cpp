@@ -3,7 +3,6 @@
 
 #include "ProcessTools.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,13 +53,9 @@ Answered Answer(const std::string& keys, const std::string& shot) {
                             std::string q;
                             for (char c : inner) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
                             return q;
-                          }() + "' 2>&1";
+                          }() + "'";
   Answered a;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) a.output.append(buf, n);
-  pclose(p);
+  a.output = Shell(cmd).output;
   std::ifstream f(log);
   a.output += std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   const auto at = a.output.find("exit=");
