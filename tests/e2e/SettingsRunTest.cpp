@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "GameFolder.h"
@@ -26,11 +25,6 @@ std::string Write(const std::string& name, const std::string& text) {
   return path;
 }
 
-std::string Read(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // The trace of a headless run of `frames` frames playing `script`, with extra options.
 std::string Trace(const std::string& script, const std::string& options = "", int frames = 400) {
   static int runs = 0;
@@ -39,7 +33,7 @@ std::string Trace(const std::string& script, const std::string& options = "", in
   const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && '" VORTELLA_BINARY "' --headless --frames " +
                               std::to_string(frames) + " --input '" + input + "' --trace '" + trace + "' " + options);
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  return Read(trace);
+  return ReadText(trace);
 }
 
 TEST(SettingsRun, BoundKeysPlayAsTheDesignedOnesAndTheDesignedOnesDoNothing) {
@@ -80,7 +74,7 @@ TEST(SettingsRun, ADamagedFileIsReportedByLineAndPlaysWithTheDefaults) {
                            "damaged.ini line 3: the line is too long", "damaged.ini line 4: music_volume must be",
                            "damaged.ini line 5: not a \"name = value\" line"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
-  EXPECT_EQ(Read(Temp("damaged.jsonl")), Trace("0 LCONTROL 1\n30-400 Z\n"));
+  EXPECT_EQ(ReadText(Temp("damaged.jsonl")), Trace("0 LCONTROL 1\n30-400 Z\n"));
 }
 
 TEST(SettingsRun, ScriptedRunsIgnoreThePlayersFile) {
@@ -92,7 +86,7 @@ TEST(SettingsRun, ScriptedRunsIgnoreThePlayersFile) {
                               "' --headless --frames 400 --input fire.txt --trace trace.jsonl");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("vortella.ini"), std::string::npos) << "the file is not even read\n" << r.output;
-  EXPECT_EQ(Read((dir / "trace.jsonl").string()), Trace("0 LCONTROL 1\n30-400 Z\n"));
+  EXPECT_EQ(ReadText((dir / "trace.jsonl").string()), Trace("0 LCONTROL 1\n30-400 Z\n"));
 }
 
 TEST(SettingsRun, FullScreenKeysSwitchTheWindowAndAreRemembered) {
@@ -112,7 +106,7 @@ TEST(SettingsRun, FullScreenKeysSwitchTheWindowAndAreRemembered) {
   const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "
                               "'-screen 0 800x600x24' sh '" + play + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  const std::string kept = Read(file);
+  const std::string kept = ReadText(file);
   EXPECT_NE(kept.find("\nfullscreen = no\n"), std::string::npos) << kept << r.output;
   EXPECT_NE(kept.find("\nwindow_scale = 1\n"), std::string::npos) << kept;
 }

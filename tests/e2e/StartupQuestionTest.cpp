@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -49,15 +48,10 @@ Answered Answer(const std::string& keys, const std::string& shot) {
       "sleep 1; xdotool getwindowgeometry --shell \"$wid\" 2>/dev/null | tr '\\n' ' '; echo; "
       "wait $pid; echo \"exit=$?\"; kill $wm 2>/dev/null";
   const std::string cmd = "cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "
-                          "'-screen 0 800x600x24' sh -c '" + [&] {
-                            std::string q;
-                            for (char c : inner) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-                            return q;
-                          }() + "'";
+                          "'-screen 0 800x600x24' sh -c " + ShellQuote(inner);
   Answered a;
   a.output = Shell(cmd).output;
-  std::ifstream f(log);
-  a.output += std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  a.output += ReadText(log);
   const auto at = a.output.find("exit=");
   if (at != std::string::npos) a.exitCode = std::atoi(a.output.c_str() + at + 5);
   auto field = [&](const char* name) {
