@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ScratchDir.h"
 
 namespace {
 
@@ -167,14 +168,11 @@ TEST(FormatSettings, ReadsBackToTheSameSettings) {
   EXPECT_THAT(text, HasSubstr("\nframe_pace = designed\n"));
 }
 
+// `folder_` lies in a scratch folder of the test's own, and does not exist yet.
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = ::testing::TempDir() + "vortella_settings_" + std::to_string(getpid());
-    std::system(("rm -rf '" + folder_ + "'").c_str());
-  }
-  void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
-  std::string folder_;
+  const ScratchDir scratch_;
+  const std::string folder_ = scratch_.File("settings");
 };
 
 TEST_F(SettingsFile, IsWrittenWholeIntoAFolderMadeForItAndReadBack) {

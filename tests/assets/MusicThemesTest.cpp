@@ -11,10 +11,7 @@
 
 namespace {
 
-struct Played {
-  uint32_t tick, length;
-  int key, velocity;
-};
+using Played = snd::Note;  // a note as played: onset, length, key and velocity
 
 struct Piece {
   std::string id;

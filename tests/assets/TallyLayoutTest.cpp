@@ -50,9 +50,7 @@ TEST(TallyLayout, EachLabelSitsOnItsNumbersLine) {
     const RECT& cell = rows[i];
     const DrawCmd* label = nullptr;
     for (const DrawCmd& d : game.out.draws)
-      if (path(d.texture) == "Gra/Result.bmp" && d.src.left == cell.left && d.src.top == cell.top &&
-          d.src.right == cell.right && d.src.bottom == cell.bottom)
-        label = &d;
+      if (path(d.texture) == "Gra/Result.bmp" && d.src == cell) label = &d;
     ASSERT_NE(label, nullptr);
     const float y0 = label->translation.y, y1 = y0 + static_cast<float>(cell.bottom - cell.top);
     // the row's numbers: the count from the side panel's digits and the bonus from the tally's small digits

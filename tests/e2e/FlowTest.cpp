@@ -3,15 +3,14 @@
 // so the ranking it saves never lands in the build folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "GameFolder.h"
+#include "ProcessTools.h"
 #include "records/SaveFile.h"
 
 namespace {
@@ -115,47 +114,23 @@ std::vector<std::string> SoundLog(const Trace& t, int from, int to) {
   return log;
 }
 
-// A folder to run the game in: links to the build's Gra/ and Sound/, and room for Save.sav.
-class GameFolder {
- public:
-  explicit GameFolder(const std::string& name) : dir_(fs::path(::testing::TempDir()) / ("vortella_flow_" + name)) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    for (const char* sub : {"Gra", "Sound"})
-      fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / sub, dir_ / sub);
-  }
-  ~GameFolder() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);  // removes the links, never what they point to
-  }
-  GameFolder(const GameFolder&) = delete;
-  GameFolder& operator=(const GameFolder&) = delete;
-
-  fs::path Path(const std::string& file) const { return dir_ / file; }
-
+// A game folder (links to the build's Gra/ and Sound/, room for Save.sav) that plays scripts.
+struct FlowFolder : GameFolder {
   // Runs `frames` headless frames of the script; the trace, one frame per entry. `output` gets
   // what the game printed.
   Trace Play(const std::string& script, int frames, std::string* output = nullptr) const {
-    std::ofstream(Path("input.txt")) << script;
-    const std::string cmd = "cd '" + dir_.string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless --frames " +
-                            std::to_string(frames) + " --input input.txt --trace trace.jsonl 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    std::ofstream(*this / "input.txt") << script;
+    const ShellResult r = Shell("cd '" + Path().string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless --frames " +
+                                std::to_string(frames) + " --input input.txt --trace trace.jsonl");
+    const std::string& out = r.output;
+    EXPECT_EQ(r.exitCode, 0) << out;
     if (output) *output = out;
     Trace t;
-    std::ifstream f(Path("trace.jsonl"));
+    std::ifstream f(*this / "trace.jsonl");
     for (std::string line; std::getline(f, line);) t.push_back(ParseFrame(line));
     EXPECT_EQ(t.size(), static_cast<size_t>(frames)) << out;
     return t;
   }
-
- private:
-  fs::path dir_;
 };
 
 // One ranking record as the file keeps it.
@@ -177,7 +152,7 @@ void PutTable(int32_t (&fields)[SaveFile::kFields], const std::vector<Entry>& ta
 // A first game: the studio logo and the title play out untouched, START, the select screen with
 // the second ship and the second style, the demonstration (answered no, then yes), and stage 1.
 TEST(Flow, NewPlayerGoesFromTheLogoThroughTheSelectScreenToStageOne) {
-  GameFolder folder("new_player");
+  const FlowFolder folder;
   const std::string script =
       "630-650 RETURN   # held from before the title's flash has faded\n"
       "700-730 Z        # START, once the menu has faded in\n"
@@ -248,7 +223,7 @@ TEST(Flow, NewPlayerGoesFromTheLogoThroughTheSelectScreenToStageOne) {
 // picture, a three-letter name, the ranking, and back to the title. The ranking file gets the
 // new record in its place among the older ones.
 TEST(Flow, GameOverLeadsThroughNameEntryToTheRankingAndTheSaveFile) {
-  GameFolder folder("game_over");
+  const FlowFolder folder;
   const std::vector<Entry> before = {
       {{19, 14, 15}, 9000000, 120, 30, 1, 0},  // TOP
       {{19, 22, 14}, 2000000, 80, 12, 0, 1},   // TWO
@@ -258,7 +233,7 @@ TEST(Flow, GameOverLeadsThroughNameEntryToTheRankingAndTheSaveFile) {
   };
   int32_t fields[SaveFile::kFields] = {};
   PutTable(fields, before);
-  const SaveFile save(folder.Path("Save.sav").string());
+  const SaveFile save((folder / "Save.sav").string());
   ASSERT_TRUE(save.Write(fields));
 
   const std::string script =
@@ -336,15 +311,15 @@ TEST(Flow, GameOverLeadsThroughNameEntryToTheRankingAndTheSaveFile) {
   ASSERT_EQ(save.Read(read), SaveFile::ReadResult::Ok);
   for (int i = 0; i < SaveFile::kFields; ++i)
     EXPECT_EQ(read[i], expected[i]) << "record " << i / 8 << " field " << i % 8;
-  EXPECT_EQ(fs::file_size(folder.Path("Save.sav")), 160u);
-  EXPECT_FALSE(fs::exists(folder.Path("Save.sav.tmp")));
-  EXPECT_FALSE(fs::exists(folder.Path("Save.sav.bak"))) << "a whole table needs no backup";
+  EXPECT_EQ(fs::file_size(folder / "Save.sav"), 160u);
+  EXPECT_FALSE(fs::exists(folder / "Save.sav.tmp"));
+  EXPECT_FALSE(fs::exists(folder / "Save.sav.bak")) << "a whole table needs no backup";
 }
 
 // The ranking from the title menu and back; the title comes back with its menu open and the
 // cursor on START.
 TEST(Flow, RankingFromTheTitleMenuAndBack) {
-  GameFolder folder("ranking");
+  const FlowFolder folder;
   const std::string script =
       "0 RETURN         # skip the logo\n"
       "150-170 RETURN   # the start prompt\n"
@@ -377,7 +352,7 @@ TEST(Flow, RankingFromTheTitleMenuAndBack) {
 // Return pauses play and freezes the world, keys and all; Return again resumes it. Not while the
 // stage banner shows; held, it toggles every 21 frames.
 TEST(Flow, PauseFreezesPlayUntilResumed) {
-  GameFolder folder("pause");
+  const FlowFolder folder;
   const std::string script =
       "0 LCONTROL 1\n"
       "100 RETURN        # refused: the banner is up\n"
@@ -415,7 +390,7 @@ TEST(Flow, PauseFreezesPlayUntilResumed) {
 // Trance), charges the power gauge full before the boss comes, and meets it in Trance, shooting
 // and cutting from close below, with a bomb now and then.
 TEST(Flow, BossKillLeadsThroughTheTallyToStageTwo) {
-  GameFolder folder("boss");
+  const FlowFolder folder;
   std::string script =
       "0 LCONTROL S        # the select screen\n"
       "150 DOWN\n"

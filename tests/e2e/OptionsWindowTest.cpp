@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "ProcessTools.h"
@@ -34,14 +32,11 @@ TEST(OptionsWindow, OpenOnTheTitleAndCloseWithEscapeWithoutQuitting) {
       "k Escape; "  // now it leaves the game
       "for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done; "
       "kill -0 $pid 2>/dev/null && kill $pid; wait $pid; echo exit=$?";
-  std::string quoted;
-  for (char c : inner) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   // A display number of its own: other window tests may be starting theirs at the same moment.
   const std::string display = std::to_string(300 + getpid() % 500);
   const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 VORTELLA_VERBOSE=1 "
-                              "timeout 240 xvfb-run -n " + display + " -s '-screen 0 800x600x24' sh -c '" + quoted + "'");
-  std::ifstream f(log);
-  const std::string game((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+                              "timeout 240 xvfb-run -n " + display + " -s '-screen 0 800x600x24' sh -c " + ShellQuote(inner));
+  const std::string game = ReadText(log);
   EXPECT_NE(game.find("options open"), std::string::npos) << r.output << game;
   EXPECT_NE(game.find("options closed"), std::string::npos) << r.output << game;
   EXPECT_NE(r.output.find("still-running"), std::string::npos) << "Escape left the game while the options were open\n"

@@ -2,15 +2,13 @@
 // frame whose state no longer matches, and a damaged file is refused.
 #include <gtest/gtest.h>
 
+#include "GameFolder.h"
 #include "ProcessTools.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,13 +23,6 @@ Result RunGame(const std::string& options) {
 // Each test runs in a process of its own, side by side with the others: names carry the process id.
 std::string Temp(const std::string& name) {
   return ::testing::TempDir() + "vortella_replaycheck_" + std::to_string(getpid()) + "_" + name;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 std::string Write(const std::string& name, const std::string& text) {
@@ -57,7 +48,7 @@ class ReplayCheck : public ::testing::Test {
     const Result r = RunGame("--headless --frames 900 --input " + script + " --record " + Temp("run.replay") +
                              " --trace " + Temp("recorded.jsonl"));
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    recorded_ = Slurp(Temp("run.replay"));
+    recorded_ = ReadText(Temp("run.replay"));
   }
   static std::string recorded_;
 };
@@ -68,7 +59,7 @@ TEST_F(ReplayCheck, AnUnchangedRunPlaysToItsEnd) {
   const Result r = RunGame("--headless --replay " + Write("same.replay", recorded_) + " --trace " + Temp("again.jsonl"));
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("diverges"), std::string::npos) << r.output;
-  EXPECT_EQ(Slurp(Temp("again.jsonl")), Slurp(Temp("recorded.jsonl")));
+  EXPECT_EQ(ReadText(Temp("again.jsonl")), ReadText(Temp("recorded.jsonl")));
 }
 
 TEST_F(ReplayCheck, AnAlteredChecksumStopsAtItsFrame) {
@@ -78,7 +69,7 @@ TEST_F(ReplayCheck, AnAlteredChecksumStopsAtItsFrame) {
   EXPECT_EQ(r.exitCode, 3) << r.output;
   EXPECT_NE(r.output.find("replay diverges at frame 480"), std::string::npos) << r.output;
   // The run stopped there: frames 0 to 480 were traced.
-  const std::string t = Slurp(trace);
+  const std::string t = ReadText(trace);
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 481);
 }
 
@@ -128,27 +119,16 @@ std::string Table(const std::vector<int32_t>& scores) {
 
 TEST(ReplayRanking, AReplayPlaysAgainstItsOwnRankingAndLeavesThePlayersAlone) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / ("vortella_replayranking_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  for (const char* sub : {"Gra", "Sound"}) fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / sub, dir / sub);
-  const std::string in = "cd '" + dir.string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless ";
-  auto run = [&](const std::string& options) {
-    FILE* p = popen((in + options + " 2>&1").c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = pclose(p);
-    return Result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  };
+  const GameFolder dir;
+  const std::string in = "cd '" + dir.Path().string() + "' && timeout 300 '" VORTELLA_BINARY "' --headless ";
+  auto run = [&](const std::string& options) { return Shell(in + options); };
   // A low table: the game over leads to the name entry, and the name goes into the file.
   std::ofstream(dir / "Save.sav", std::ios::binary) << Table({9000000, 2000000, 3, 2, 1});
   std::ofstream(dir / "input.txt") << "0 LCONTROL 1\n306-600 Z X\n1200-1300 DOWN\n1250 Z\n1340 Z\n1530 RETURN\n";
   Result r = run("--frames 1760 --input input.txt --record run.replay --trace first.jsonl");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  ASSERT_NE(Slurp((dir / "first.jsonl").string()).find("\"scene\":5"), std::string::npos) << "no name entry";
-  ASSERT_NE(Slurp((dir / "Save.sav").string()), Table({9000000, 2000000, 3, 2, 1})) << "the entry was saved";
+  ASSERT_NE(ReadText((dir / "first.jsonl").string()).find("\"scene\":5"), std::string::npos) << "no name entry";
+  ASSERT_NE(ReadText((dir / "Save.sav").string()), Table({9000000, 2000000, 3, 2, 1})) << "the entry was saved";
 
   // The player's table has since filled with better scores: the replay still enters its name, against
   // the table it was recorded with, and the player's file stays as it is.
@@ -156,10 +136,9 @@ TEST(ReplayRanking, AReplayPlaysAgainstItsOwnRankingAndLeavesThePlayersAlone) {
   std::ofstream(dir / "Save.sav", std::ios::binary) << high;
   r = run("--replay run.replay --trace again.jsonl");
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  EXPECT_EQ(Slurp((dir / "again.jsonl").string()), Slurp((dir / "first.jsonl").string()));
-  EXPECT_EQ(Slurp((dir / "Save.sav").string()), high);
+  EXPECT_EQ(ReadText((dir / "again.jsonl").string()), ReadText((dir / "first.jsonl").string()));
+  EXPECT_EQ(ReadText((dir / "Save.sav").string()), high);
   EXPECT_FALSE(fs::exists(dir / "replays")) << "headless runs keep no replays";
-  fs::remove_all(dir);
 }
 
 }  // namespace

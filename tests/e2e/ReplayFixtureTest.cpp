@@ -6,9 +6,10 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
+
+#include "ProcessTools.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ std::string Gunzip(const std::string& path) {
   return out;
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 TEST(ReplayFixture, ReplaysToTheRecordedTraceFrameForFrame) {
   const std::string trace = ::testing::TempDir() + "vortella_fixture_trace.jsonl";
   const std::string cmd = "cd '" VORTELLA_GAME_DIR "' && timeout 300 '" VORTELLA_BINARY "' --headless --replay '" +
@@ -39,7 +33,7 @@ TEST(ReplayFixture, ReplaysToTheRecordedTraceFrameForFrame) {
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
   const std::string expected = Gunzip(kFixtures + "stage1-boss.trace.gz");
-  const std::string got = Slurp(trace);
+  const std::string got = ReadText(trace);
   ASSERT_FALSE(expected.empty());
   if (got == expected) return;
   // Name the first frame that differs.

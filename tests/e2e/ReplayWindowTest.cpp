@@ -2,6 +2,7 @@
 // beside the ranking, and the kept file replays exactly, headless and in a window at 8 times the pace.
 #include <gtest/gtest.h>
 
+#include "GameFolder.h"
 #include "ProcessTools.h"
 
 #include <sys/wait.h>
@@ -24,11 +25,7 @@ TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
   if (Shell("command -v xvfb-run && command -v xdotool").exitCode != 0)
     GTEST_SKIP() << "xvfb-run or xdotool is not installed";
   // A folder of its own with the game's pictures and sounds: the ranking and replays/ land there.
-  const fs::path dir = fs::path(::testing::TempDir()) / ("vortella_window_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Gra", dir / "Gra");
-  fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Sound", dir / "Sound");
+  const GameFolder dir;
   const std::string game = "SDL_AUDIODRIVER=dummy '" VORTELLA_BINARY "' --windowed";
   std::ofstream(dir / "play.sh") << game << " --trace trace.jsonl &\n"
                                  << "pid=$!\n"
@@ -42,7 +39,7 @@ TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
                                     "xdotool keydown x; sleep 0.5; xdotool keyup x; sleep 1; xdotool key Escape\n"
                                     "wait $pid\n";
   const std::string xvfb = "timeout 120 xvfb-run -a -s '-screen 0 800x600x24' ";
-  Result r = Shell("cd '" + dir.string() + "' && " + xvfb + "sh play.sh");
+  Result r = Shell("cd '" + dir.Path().string() + "' && " + xvfb + "sh play.sh");
   ASSERT_EQ(r.exitCode, 0) << r.output;
 
   ASSERT_TRUE(fs::exists(dir / "replays")) << "no game was kept\n" << r.output;
@@ -52,19 +49,18 @@ TEST(ReplayWindow, AGamePlayedByHandIsKeptAndReplaysExactly) {
   const std::string name = kept[0].filename().string();
   EXPECT_NE(name.find("_stage1_"), std::string::npos) << name;
 
-  r = Shell("cd '" + dir.string() + "' && '" VORTELLA_BINARY "' --headless --replay '" + kept[0].string() + "'");
+  r = Shell("cd '" + dir.Path().string() + "' && '" VORTELLA_BINARY "' --headless --replay '" + kept[0].string() + "'");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("diverges"), std::string::npos) << r.output;
 
   // In a window, at 8 times the pace once the key is pressed; it closes at the replay's end.
   std::ofstream(dir / "watch.sh") << game << " --replay '" << kept[0].string() << "' &\n"
                                   << "pid=$!\nsleep 3; xdotool mousemove 300 200 key 8\nwait $pid\n";
-  r = Shell("cd '" + dir.string() + "' && " + xvfb + "sh watch.sh");
+  r = Shell("cd '" + dir.Path().string() + "' && " + xvfb + "sh watch.sh");
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("diverges"), std::string::npos) << r.output;
   // Neither replay kept a game of its own.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "replays"), fs::directory_iterator()), 1);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "ProcessTools.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,16 +22,10 @@ struct Result {
 
 // Runs the game in its folder with the given options.
 Result RunGame(const std::string& options, const std::string& prefix = "") {
-  const std::string cmd = "cd '" VORTELLA_GAME_DIR "' && " + prefix + " timeout 300 '" VORTELLA_BINARY "' " + options + " 2>&1";
   const auto start = std::chrono::steady_clock::now();
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  const int status = pclose(p);
+  const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && " + prefix + " timeout 300 '" VORTELLA_BINARY "' " + options);
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, secs};
+  return {r.exitCode, r.output, secs};
 }
 
 std::string Temp(const std::string& name) { return ::testing::TempDir() + "vortella_e2e_" + name; }

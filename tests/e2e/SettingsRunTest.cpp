@@ -5,26 +5,24 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "GameFolder.h"
 #include "ProcessTools.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "vortella_settings_" + name; }
+// Each test runs in a process of its own, side by side with the others: names carry the process id.
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "vortella_settings_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string Write(const std::string& name, const std::string& text) {
   const std::string path = Temp(name);
   std::ofstream(path, std::ios::binary) << text;
   return path;
-}
-
-std::string Read(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 // The trace of a headless run of `frames` frames playing `script`, with extra options.
@@ -35,7 +33,7 @@ std::string Trace(const std::string& script, const std::string& options = "", in
   const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && '" VORTELLA_BINARY "' --headless --frames " +
                               std::to_string(frames) + " --input '" + input + "' --trace '" + trace + "' " + options);
   EXPECT_EQ(r.exitCode, 0) << r.output;
-  return Read(trace);
+  return ReadText(trace);
 }
 
 TEST(SettingsRun, BoundKeysPlayAsTheDesignedOnesAndTheDesignedOnesDoNothing) {
@@ -76,24 +74,19 @@ TEST(SettingsRun, ADamagedFileIsReportedByLineAndPlaysWithTheDefaults) {
                            "damaged.ini line 3: the line is too long", "damaged.ini line 4: music_volume must be",
                            "damaged.ini line 5: not a \"name = value\" line"})
     EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
-  EXPECT_EQ(Read(Temp("damaged.jsonl")), Trace("0 LCONTROL 1\n30-400 Z\n"));
+  EXPECT_EQ(ReadText(Temp("damaged.jsonl")), Trace("0 LCONTROL 1\n30-400 Z\n"));
 }
 
 TEST(SettingsRun, ScriptedRunsIgnoreThePlayersFile) {
   // A game folder of its own whose vortella.ini binds the shot to J.
-  const fs::path dir = fs::path(::testing::TempDir()) / ("vortella_settings_dir_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Gra", dir / "Gra");
-  fs::create_directory_symlink(fs::path(VORTELLA_GAME_DIR) / "Sound", dir / "Sound");
+  const GameFolder dir;
   std::ofstream(dir / "vortella.ini") << "key.shot = J\nbogus line\n";
   std::ofstream(dir / "fire.txt") << "0 LCONTROL 1\n30-400 Z\n";
-  const ShellResult r = Shell("cd '" + dir.string() + "' && '" VORTELLA_BINARY
+  const ShellResult r = Shell("cd '" + dir.Path().string() + "' && '" VORTELLA_BINARY
                               "' --headless --frames 400 --input fire.txt --trace trace.jsonl");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(r.output.find("vortella.ini"), std::string::npos) << "the file is not even read\n" << r.output;
-  EXPECT_EQ(Read((dir / "trace.jsonl").string()), Trace("0 LCONTROL 1\n30-400 Z\n"));
-  fs::remove_all(dir);
+  EXPECT_EQ(ReadText((dir / "trace.jsonl").string()), Trace("0 LCONTROL 1\n30-400 Z\n"));
 }
 
 TEST(SettingsRun, FullScreenKeysSwitchTheWindowAndAreRemembered) {
@@ -113,7 +106,7 @@ TEST(SettingsRun, FullScreenKeysSwitchTheWindowAndAreRemembered) {
   const ShellResult r = Shell("cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "
                               "'-screen 0 800x600x24' sh '" + play + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  const std::string kept = Read(file);
+  const std::string kept = ReadText(file);
   EXPECT_NE(kept.find("\nfullscreen = no\n"), std::string::npos) << kept << r.output;
   EXPECT_NE(kept.find("\nwindow_scale = 1\n"), std::string::npos) << kept;
 }

@@ -3,18 +3,20 @@
 
 #include "ProcessTools.h"
 
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-std::string Temp(const std::string& name) { return ::testing::TempDir() + "vortella_question_" + name; }
+// Each test runs in a process of its own, side by side with the others: names carry the process id.
+std::string Temp(const std::string& name) {
+  return ::testing::TempDir() + "vortella_question_" + std::to_string(getpid()) + "_" + name;
+}
 
 bool ToolsThere() {
   return system("{ command -v xvfb-run && command -v xdotool && command -v evilwm; } >/dev/null 2>&1") == 0;
@@ -46,19 +48,10 @@ Answered Answer(const std::string& keys, const std::string& shot) {
       "sleep 1; xdotool getwindowgeometry --shell \"$wid\" 2>/dev/null | tr '\\n' ' '; echo; "
       "wait $pid; echo \"exit=$?\"; kill $wm 2>/dev/null";
   const std::string cmd = "cd '" VORTELLA_GAME_DIR "' && SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "
-                          "'-screen 0 800x600x24' sh -c '" + [&] {
-                            std::string q;
-                            for (char c : inner) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-                            return q;
-                          }() + "' 2>&1";
+                          "'-screen 0 800x600x24' sh -c " + ShellQuote(inner);
   Answered a;
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) a.output.append(buf, n);
-  pclose(p);
-  std::ifstream f(log);
-  a.output += std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  a.output = Shell(cmd).output;
+  a.output += ReadText(log);
   const auto at = a.output.find("exit=");
   if (at != std::string::npos) a.exitCode = std::atoi(a.output.c_str() + at + 5);
   auto field = [&](const char* name) {

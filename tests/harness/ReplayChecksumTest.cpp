@@ -11,17 +11,22 @@
 
 namespace {
 
+// Stage 1 played for 400 frames, shooting and flying left.
+void Play(Game& game, FakeSound& sound) {
+  game.keySound.InitSound(&sound);
+  game.keySound.InitKeyboard(true);
+  game.Load();
+  StartStage(game, 1);
+  Hold(game, {DIK_Z, DIK_LEFT});
+  for (int i = 0; i < 400; ++i) game.RunFrame();
+}
+
 struct ReplayChecksum : ::testing::Test {
   FakeTextures textures;
   FakeSound sound;
   Game game{&textures};
   void SetUp() override {
-    game.keySound.InitSound(&sound);
-    game.keySound.InitKeyboard(true);
-    game.Load();
-    StartStage(game, 1);
-    Hold(game, {DIK_Z, DIK_LEFT});
-    for (int i = 0; i < 400; ++i) game.RunFrame();
+    Play(game, sound);
     ASSERT_EQ(game.sceneManager.type, SceneType::Game);
   }
 };
@@ -65,12 +70,7 @@ TEST_F(ReplayChecksum, SeesEveryPartOfPlay) {
   for (const auto& c : cases) {
     FakeTextures t;
     Game other{&t};
-    other.keySound.InitSound(&sound);
-    other.keySound.InitKeyboard(true);
-    other.Load();
-    StartStage(other, 1);
-    Hold(other, {DIK_Z, DIK_LEFT});
-    for (int i = 0; i < 400; ++i) other.RunFrame();
+    Play(other, sound);
     ASSERT_EQ(StateChecksum(other), base) << "two games played alike agree";
     c.change(other);
     EXPECT_NE(StateChecksum(other), base) << c.what;

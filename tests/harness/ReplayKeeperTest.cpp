@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "harness/Replay.h"
 #include "harness/ReplayKeeper.h"
 
@@ -98,10 +99,11 @@ TEST(ReplayKeeper, AGameRunsFromTakeOffToItsEnd) {
   EXPECT_FALSE(w.ranked);
 }
 
+// `dir` lies in a scratch folder of the test's own, and does not exist yet.
 struct ReplayFolderTest : ::testing::Test {
-  fs::path dir = fs::path(::testing::TempDir()) / "vortella_kept";
-  void SetUp() override { fs::remove_all(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  const ScratchDir scratch;
+  const fs::path dir = scratch / "kept";
+  void SetUp() override { ASSERT_FALSE(fs::exists(dir)); }
   std::set<std::string> Names() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());

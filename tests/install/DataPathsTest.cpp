@@ -2,37 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ScratchDir.h"
 #include "platform/DataPaths.h"
 #include "records/FileFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh temporary folder of this process, removed afterwards.
-class Scratch {
- public:
-  explicit Scratch(const std::string& name)
-      : dir_(fs::path(::testing::TempDir()) / ("vortella_paths_" + name + "_" + std::to_string(getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-  fs::path operator/(const std::string& sub) const { return dir_ / sub; }
-  std::string str() const { return dir_.string(); }
-
- private:
-  fs::path dir_;
-};
 
 // Runs with `folder` as the working directory for the scope's lifetime.
 class WorkingDirectory {
@@ -70,7 +51,7 @@ TEST(DataPaths, InstalledDataSitsBesideTheBinaryFolder) {
 // The working directory wins when it has both folders; then the install; else the working
 // directory again, with a warning naming both places.
 TEST(DataPaths, WorkingDirectoryFirstThenTheInstall) {
-  Scratch s("resolve");
+  const ScratchDir s;
   const std::string exe = (s / "prefix/bin/vortella").string();
   const std::string installed = (s / "prefix/share/vortella/").string();
   fs::create_directories(s / "prefix/share/vortella/Gra");
@@ -115,7 +96,7 @@ TEST(DataPaths, WorkingDirectoryFirstThenTheInstall) {
 }
 
 TEST(FileFolder, MissingFoldersAreMadePrivateOnlyWhenAFileIsWritten) {
-  Scratch s("folder");
+  const ScratchDir s;
   const fs::path file = s / "a/b/vortella/Save.sav";
   ASSERT_TRUE(MakeFolderFor(file.string()));
   for (const fs::path& made : {s / "a", s / "a/b", s / "a/b/vortella"}) {

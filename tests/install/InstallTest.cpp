@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 
 using Result = ShellResult;
 
-std::string Quote(const fs::path& p) {
-  std::string quoted = "'";
-  quoted += p.string();
-  return quoted += "'";
-}
-
 std::set<std::string> FileNames(const fs::path& folder) {
   std::set<std::string> names;
   std::error_code ec;
@@ -56,8 +50,8 @@ class Installed : public ::testing::Test {
     root_ = fs::path(::testing::TempDir()) / ("vortella_install_" + std::to_string(getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
-    install_ = Shell(Quote(VORTELLA_CMAKE) + " --install " + Quote(VORTELLA_BUILD_DIR) + " --prefix " +
-                     Quote(root_ / "prefix"));
+    install_ = Shell(ShellQuote(VORTELLA_CMAKE) + " --install " + ShellQuote(VORTELLA_BUILD_DIR) + " --prefix " +
+                     ShellQuote(root_ / "prefix"));
   }
   static void TearDownTestSuite() {
     std::error_code ignored;
@@ -75,8 +69,8 @@ class Installed : public ::testing::Test {
   // Runs `binary` from `cwd` with HOME and XDG_DATA_HOME set.
   static Result Play(const fs::path& binary, const fs::path& cwd, const fs::path& home, const fs::path& xdg,
                      const std::string& options) {
-    return Shell("cd " + Quote(cwd) + " && HOME=" + Quote(home) + " XDG_DATA_HOME=" + Quote(xdg) +
-                 " SDL_AUDIODRIVER=dummy timeout 300 " + Quote(binary) + " --headless " + options);
+    return Shell("cd " + ShellQuote(cwd) + " && HOME=" + ShellQuote(home) + " XDG_DATA_HOME=" + ShellQuote(xdg) +
+                 " SDL_AUDIODRIVER=dummy timeout 300 " + ShellQuote(binary) + " --headless " + options);
   }
 
   static fs::path root_;
@@ -109,26 +103,24 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
   for (const char* tool : {"desktop-file-validate", "appstreamcli"})
     ASSERT_EQ(Shell(std::string("command -v ") + tool).exitCode, 0) << tool << " is missing: run scripts/deps";
   const Result desktop =
-      Shell("desktop-file-validate " + Quote(Prefix("share/applications/org.vortella.Vortella.desktop")));
+      Shell("desktop-file-validate " + ShellQuote(Prefix("share/applications/org.vortella.Vortella.desktop")));
   EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
   EXPECT_EQ(desktop.output, "") << "warnings count too";
   const Result meta =
-      Shell("appstreamcli validate --no-net " + Quote(Prefix("share/metainfo/org.vortella.Vortella.metainfo.xml")));
+      Shell("appstreamcli validate --no-net " + ShellQuote(Prefix("share/metainfo/org.vortella.Vortella.metainfo.xml")));
   EXPECT_EQ(meta.exitCode, 0) << meta.output;
   // The installed tree as a whole: the metadata's desktop entry and icon are where it says.
-  const Result tree = Shell("appstreamcli validate-tree --no-net " + Quote(Prefix()));
+  const Result tree = Shell("appstreamcli validate-tree --no-net " + ShellQuote(Prefix()));
   EXPECT_EQ(tree.exitCode, 0) << tree.output;
 }
 
 TEST_F(Installed, ManualPageListsEveryOption) {
-  std::ifstream f(Prefix("share/man/man6/vortella.6"));
-  std::stringstream page;
-  page << f.rdbuf();
+  const std::string page = ReadText(Prefix("share/man/man6/vortella.6"));
   std::istringstream usage(kUsage);
   for (std::string word; usage >> word;) {
     if (word.rfind("--", 0) != 0) continue;
     const std::string escaped = "\\-\\-" + word.substr(2);
-    EXPECT_NE(page.str().find(escaped), std::string::npos) << word << " is not in the manual page";
+    EXPECT_NE(page.find(escaped), std::string::npos) << word << " is not in the manual page";
   }
 }
 
@@ -150,7 +142,7 @@ TEST_F(Installed, PlaysFromAnyFolderAndKeepsTheRankingUnderXdgDataHome) {
                                      "1515 DOWN        # B\n"
                                      "1530 RETURN\n";
   const Result r = Play(Prefix("bin/vortella"), cwd, home, xdg,
-                        "--frames 1700 --input " + Quote(io / "input.txt") + " --trace " + Quote(io / "trace.jsonl"));
+                        "--frames 1700 --input " + ShellQuote(io / "input.txt") + " --trace " + ShellQuote(io / "trace.jsonl"));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_EQ(Trouble(r.output), "") << r.output;
 
@@ -183,8 +175,8 @@ TEST_F(Installed, PlaysFromAnyFolderAndKeepsTheRankingUnderXdgDataHome) {
 TEST_F(Installed, DestdirStagesTheWholeInstall) {
   const fs::path stage = Folder("stage");
   const std::string prefix = "/vortella-staged-prefix";
-  const Result install = Shell("DESTDIR=" + Quote(stage) + " " + Quote(VORTELLA_CMAKE) + " --install " +
-                               Quote(VORTELLA_BUILD_DIR) + " --prefix " + prefix);
+  const Result install = Shell("DESTDIR=" + ShellQuote(stage) + " " + ShellQuote(VORTELLA_CMAKE) + " --install " +
+                               ShellQuote(VORTELLA_BUILD_DIR) + " --prefix " + prefix);
   ASSERT_EQ(install.exitCode, 0) << install.output;
   EXPECT_FALSE(fs::exists(prefix)) << "the install escaped DESTDIR";
   const fs::path staged = stage / prefix.substr(1);

@@ -1,10 +1,10 @@
 // Controller buttons through the player's bindings, and the player's volumes on the mixer's scale.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "SdlEvents.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInput.h"
 
@@ -62,29 +62,14 @@ TEST(ControllerBindings, BoundButtonsStandForTheirActions) {
 }
 
 TEST(ControllerBindings, PadOfTellsWhichButtonWentDown) {
-  auto button = [](Uint32 type, SDL_GameControllerButton b) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = type;
-    e.cbutton.button = static_cast<Uint8>(b);
-    return e;
-  };
-  auto axis = [](SDL_GameControllerAxis a, Sint16 v) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = static_cast<Uint8>(a);
-    e.caxis.value = v;
-    return e;
-  };
-  EXPECT_EQ(SdlInput::PadOf(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)), Pad::A);
-  EXPECT_EQ(SdlInput::PadOf(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT)), Pad::DpadLeft);
-  EXPECT_EQ(SdlInput::PadOf(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_BACK)), Pad::Back);
-  EXPECT_EQ(SdlInput::PadOf(button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)), Pad::None);
-  EXPECT_EQ(SdlInput::PadOf(button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)), Pad::None);
-  EXPECT_EQ(SdlInput::PadOf(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)), Pad::RightTrigger);
-  EXPECT_EQ(SdlInput::PadOf(axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 8000)), Pad::None);
-  EXPECT_EQ(SdlInput::PadOf(axis(SDL_CONTROLLER_AXIS_LEFTX, 30000)), Pad::None);
+  EXPECT_EQ(SdlInput::PadOf(ButtonEvent(SDL_CONTROLLER_BUTTON_A, true)), Pad::A);
+  EXPECT_EQ(SdlInput::PadOf(ButtonEvent(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true)), Pad::DpadLeft);
+  EXPECT_EQ(SdlInput::PadOf(ButtonEvent(SDL_CONTROLLER_BUTTON_BACK, true)), Pad::Back);
+  EXPECT_EQ(SdlInput::PadOf(ButtonEvent(SDL_CONTROLLER_BUTTON_GUIDE, true)), Pad::None);
+  EXPECT_EQ(SdlInput::PadOf(ButtonEvent(SDL_CONTROLLER_BUTTON_A, false)), Pad::None);
+  EXPECT_EQ(SdlInput::PadOf(StickEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)), Pad::RightTrigger);
+  EXPECT_EQ(SdlInput::PadOf(StickEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 8000)), Pad::None);
+  EXPECT_EQ(SdlInput::PadOf(StickEvent(SDL_CONTROLLER_AXIS_LEFTX, 30000)), Pad::None);
 }
 
 TEST(PlayerVolumes, TenIsTheDesignedLevelZeroIsSilentAndEveryStepIsQuieter) {

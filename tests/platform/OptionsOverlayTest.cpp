@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "OffscreenFrame.h"
+#include "SdlEvents.h"
 #include "TestFakes.h"
 #include "app/Game.h"
 #include "platform/OptionsOverlay.h"
@@ -21,29 +22,6 @@
 #include "platform/SdlTextures.h"
 
 namespace {
-
-SDL_Event KeyEvent(SDL_Scancode sc, bool down, bool repeat = false) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.scancode = sc;
-  e.key.repeat = repeat ? 1 : 0;
-  return e;
-}
-
-SDL_Event ButtonEvent(SDL_GameControllerButton b, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  e.cbutton.button = static_cast<Uint8>(b);
-  return e;
-}
-
-SDL_Event StickEvent(SDL_GameControllerAxis axis, Sint16 value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.axis = static_cast<Uint8>(axis);
-  e.caxis.value = value;
-  return e;
-}
 
 std::string Describe(const OptionsInput& in) {
   switch (in.kind) {

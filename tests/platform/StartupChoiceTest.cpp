@@ -8,36 +8,14 @@
 #include <vector>
 
 #include "PictureCells.h"
+#include "SdlEvents.h"
 #include "platform/StartupQuestion.h"
 
 namespace {
 
-SDL_Event Key(Uint32 type, SDL_Scancode sc) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.scancode = sc;
-  return e;
-}
-SDL_Event Down(SDL_Scancode sc) { return Key(SDL_KEYDOWN, sc); }
-SDL_Event Up(SDL_Scancode sc) { return Key(SDL_KEYUP, sc); }
-SDL_Event Button(Uint32 type, SDL_GameControllerButton b) {
-  SDL_Event e{};
-  e.type = type;
-  e.cbutton.button = static_cast<Uint8>(b);
-  return e;
-}
-SDL_Event Stick(SDL_GameControllerAxis axis, Sint16 v) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.axis = static_cast<Uint8>(axis);
-  e.caxis.value = v;
-  return e;
-}
-SDL_Event Quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  return e;
-}
+SDL_Event Down(SDL_Scancode sc) { return KeyEvent(sc, true); }
+SDL_Event Up(SDL_Scancode sc) { return KeyEvent(sc, false); }
+SDL_Event Quit() { return BlankEvent(SDL_QUIT); }
 // A key pressed and let go.
 std::vector<SDL_Event> Press(SDL_Scancode sc) { return {Down(sc), Up(sc)}; }
 
@@ -58,18 +36,16 @@ TEST(StartupChoice, AnswersFromKeysButtonsAndTheWindow) {
       {"Escape", {Down(SDL_SCANCODE_ESCAPE)}, StartupAnswer::Quit},
       {"window closed", {Quit()}, StartupAnswer::Quit},
       {"d-pad right, B",
-       {Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Button(SDL_CONTROLLERBUTTONDOWN, B),
-        Button(SDL_CONTROLLERBUTTONUP, B)},
+       {ButtonEvent(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), ButtonEvent(B, true), ButtonEvent(B, false)},
        StartupAnswer::Window},
-      {"Start", {Button(SDL_CONTROLLERBUTTONDOWN, Start), Button(SDL_CONTROLLERBUTTONUP, Start)},
-       StartupAnswer::FullScreen},
+      {"Start", {ButtonEvent(Start, true), ButtonEvent(Start, false)}, StartupAnswer::FullScreen},
       {"stick right, A",
-       {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), Button(SDL_CONTROLLERBUTTONDOWN, A), Button(SDL_CONTROLLERBUTTONUP, A)},
+       {StickEvent(SDL_CONTROLLER_AXIS_LEFTX, 30000), ButtonEvent(A, true), ButtonEvent(A, false)},
        StartupAnswer::Window},
       // held to the side the stick moves once; up from the centre it toggles back
       {"stick right held, then up",
-       {Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000), Stick(SDL_CONTROLLER_AXIS_LEFTX, 32000),
-        Stick(SDL_CONTROLLER_AXIS_LEFTY, -30000), Press(SDL_SCANCODE_Z)[0], Press(SDL_SCANCODE_Z)[1]},
+       {StickEvent(SDL_CONTROLLER_AXIS_LEFTX, 30000), StickEvent(SDL_CONTROLLER_AXIS_LEFTX, 32000),
+        StickEvent(SDL_CONTROLLER_AXIS_LEFTY, -30000), Press(SDL_SCANCODE_Z)[0], Press(SDL_SCANCODE_Z)[1]},
        StartupAnswer::FullScreen},
   };
   for (const Case& c : cases) {
@@ -85,7 +61,7 @@ TEST(StartupChoice, WaitsForTheConfirmKeyToComeUp) {
   EXPECT_TRUE(choice.yes);
   // A key held from before the question (its press was not seen) answers nothing when released.
   choice.Handle(Up(SDL_SCANCODE_RETURN));
-  choice.Handle(Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B));
+  choice.Handle(ButtonEvent(SDL_CONTROLLER_BUTTON_B, false));
   EXPECT_FALSE(choice.done);
   choice.Handle(Down(SDL_SCANCODE_RETURN));
   EXPECT_FALSE(choice.done);

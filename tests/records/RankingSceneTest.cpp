@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "RecordsTestSupport.h"
@@ -268,20 +266,7 @@ TEST_F(RankingFixture, AFailedSaveKeepsTheOldFileAndTheGameGoesOn) {
   SaveTable(kTable);
   const std::vector<uint8_t> before = ReadBytes(savePath);
   // No file may grow: the new table cannot be written.
-  struct NoFileGrows {
-    rlimit before{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    NoFileGrows() {
-      getrlimit(RLIMIT_FSIZE, &before);
-      rlimit none = before;
-      none.rlim_cur = 0;
-      setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrows() {
-      setrlimit(RLIMIT_FSIZE, &before);
-      std::signal(SIGXFSZ, handler);
-    }
-  } noFileGrows;
+  const NoFileGrows noFileGrows;
   std::vector<std::string> shown;
   ranking.showSaveFailure = [&](const char* text, const char* caption) {
     shown.push_back(std::string(caption) + " " + text);

@@ -2,7 +2,6 @@
 
 #include <grp.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,15 +121,11 @@ TEST_F(SaveFileFixture, AFailedWriteLeavesTheOldTableUntouched) {
 
   // The disk takes no more bytes (here: no file may grow): the old table stays, no side file is left.
   {
-    void (*handler)(int) = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit none = limit;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-    const bool written = file.Write(fresh);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, handler);
+    bool written;
+    {
+      const NoFileGrows full;
+      written = file.Write(fresh);
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadBytes(file.path), before);
     EXPECT_FALSE(std::filesystem::exists(file.TempPath()));
